@@ -1,0 +1,103 @@
+#include "engine/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
+Time& Component::time() const {
+  return owner_->world().time();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
+
+void Component::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  world().ComponentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_->activeInHierarchy();
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+  return world().StartRoutine(*this, std::move(routine));
+}
+void Component::StopCoroutine(RoutineId id) {
+  world().StopRoutine(id);
+}
+void Component::StopAllCoroutines() {
+  world().StopRoutines(*this);
+}
+bool Component::IsRunning(RoutineId id) const {
+  return world().RoutineRunning(id);
+}
+
+void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
+  methods_[name] = std::move(method);
+}
+
+bool Component::HasMethod(const std::string& name) const {
+  return methods_.count(name) > 0;
+}
+
+bool Component::SendMessage(const std::string& name) {
+  auto it = methods_.find(name);
+  if (it == methods_.end()) return false;
+  auto fn = it->second;  // the method may re-register itself
+  world().Guarded(this, name.c_str(), fn);
+  return true;
+}
+
+void Component::Invoke(const std::string& method, float seconds) {
+  world().ScheduleInvoke(*this, method, seconds, 0.0);
+}
+void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
+  if (rate <= 0.0f) {
+    world().log().Error("InvokeRepeating \"" + method + "\" on " + name() +
+                        ": the repeat rate must be above 0");
+    return;
+  }
+  world().ScheduleInvoke(*this, method, delay, rate);
+}
+void Component::CancelInvoke() {
+  world().CancelInvokes(*this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+  world().CancelInvokes(*this, &method);
+}
+bool Component::IsInvoking() const {
+  return world().HasInvoke(*this, nullptr);
+}
+bool Component::IsInvoking(const std::string& method) const {
+  return world().HasInvoke(*this, &method);
+}
+
+std::string Component::TypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string full = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+  // Namespaces only add noise to a log line; keep the class's own name.
+  const auto cut = full.rfind("::", full.find('<'));
+  return cut == std::string::npos ? full : full.substr(cut + 2);
+}
+
+}  // namespace engine

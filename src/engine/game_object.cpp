@@ -1,0 +1,35 @@
+#include "engine/game_object.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  world_->ActivationChanged(*this);
+}
+
+bool GameObject::persistent() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject().persistent_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  world_->ComponentAttached(c);
+}
+
+void GameObject::HierarchyChanged() {
+  world_->ActivationChanged(*this);
+}
+
+}  // namespace engine

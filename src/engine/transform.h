@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of one game object, relative to its parent, and the hierarchy
+// itself. World values are derived on demand from the chain of parents.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 localPosition() const { return local_position_; }
+  void set_localPosition(const Vector3& p) { local_position_ = p; }
+  Quaternion localRotation() const { return local_rotation_; }
+  void set_localRotation(const Quaternion& q) { local_rotation_ = glm::normalize(q); }
+  Vector3 localScale() const { return local_scale_; }
+  void set_localScale(const Vector3& s) { local_scale_ = s; }
+  Vector3 localEulerAngles() const { return EulerAngles(local_rotation_); }
+  void set_localEulerAngles(const Vector3& e) { local_rotation_ = Euler(e); }
+
+  Vector3 position() const;
+  void set_position(const Vector3& p);
+  Quaternion rotation() const;
+  void set_rotation(const Quaternion& q);
+  Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+  void set_eulerAngles(const Vector3& e) { set_rotation(Euler(e)); }
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * kForward; }
+  Vector3 right() const { return rotation() * kRight; }
+  Vector3 up() const { return rotation() * kUp; }
+
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+  Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(const Vector3& world) const;
+
+  void Translate(const Vector3& delta, bool worldSpace = false);
+  void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+  void LookAt(const Vector3& target, const Vector3& up = kUp);
+
+  // Hierarchy. A parent of nullptr makes this a root of its scene.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;  // nullptr outside the range
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  // A child by name, or a path "A/B" below this one; inactive children count.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  friend class World;
+  void DetachFromParent();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 local_position_{0.0f};
+  Quaternion local_rotation_ = IdentityRotation();
+  Vector3 local_scale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/layers.h"
+#include "engine/log.h"
+#include "engine/main_thread_queue.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/system.h"
+#include "engine/time.h"
+
+namespace engine {
+
+class World;
+
+// A scene file: a function that creates a scene's objects and sets their fields.
+using SceneBuilder = std::function<void(World&)>;
+
+// An object template: Instantiate creates "<name>(Clone)" and lets `build` fill it in.
+struct Prefab {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+};
+
+// Process-wide state of game code (static instance fields, flags) registers a reset here; every
+// new World runs them, so one test never sees another's leftovers.
+class StaticResets {
+ public:
+  static void Register(std::function<void()> reset);
+  static void RunAll();
+};
+
+// One game instance: its objects, scenes, clocks, log, random source and systems. The frame order
+// and the life-cycle rules are written down in docs/engine.md.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world game code talks to through static accessors; the newest one, until it goes.
+  static World& Current();
+  static World* CurrentOrNull();
+  void MakeCurrent();
+
+  // --- objects ---
+  Ref<GameObject> CreateGameObject(std::string name, Transform* parent = nullptr);
+  Ref<GameObject> Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  Ref<GameObject> Instantiate(const Prefab& prefab, const Vector3& position,
+                              const Quaternion& rotation, Transform* parent = nullptr);
+  // Deferred to the end of the frame (or after `seconds` of scaled time).
+  void Destroy(const Ref<GameObject>& object, float seconds = 0.0f);
+  void Destroy(const Ref<Component>& component);
+  void DontDestroyOnLoad(const Ref<GameObject>& object);
+
+  // Active objects only; a path "A/B" walks down from a root named A.
+  Ref<GameObject> Find(std::string_view nameOrPath) const;
+  // Every object, active or not, in hierarchy order.
+  Ref<GameObject> FindIncludingInactive(std::string_view nameOrPath) const;
+  std::vector<GameObject*> Roots() const;
+  std::vector<GameObject*> AllObjectsInHierarchyOrder() const;
+
+  template <class T>
+  Ref<T> FindObjectOfType(bool includeInactive = false) const {
+    for (GameObject* go : AllObjectsInHierarchyOrder()) {
+      if (!includeInactive && !go->activeInHierarchy()) continue;
+      if (auto r = go->GetComponent<T>()) return r;
+    }
+    return {};
+  }
+  template <class T>
+  std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Ref<T>> out;
+    for (GameObject* go : AllObjectsInHierarchyOrder()) {
+      if (!includeInactive && !go->activeInHierarchy()) continue;
+      for (auto& r : go->GetComponents<T>()) out.push_back(r);
+    }
+    return out;
+  }
+
+  // While a build scope is open, new objects and components get no callbacks; when the last
+  // scope closes, every one of them is woken and enabled, in creation order, before any start.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& world);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // --- scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Deferred to the end of the frame; an empty or unknown name is logged and changes nothing.
+  bool LoadScene(const std::string& name);
+  const std::string& activeSceneName() const { return active_scene_; }
+  int sceneLoadCount() const { return scene_load_count_; }
+  bool sceneLoadPending() const { return !pending_scene_.empty(); }
+
+  // --- the frame ---
+  // One frame of `realSeconds` of real time.
+  void Frame(double realSeconds);
+  void StepFrames(int frames);
+  void StepSeconds(double seconds);
+  double frameDuration() const { return frame_duration_; }
+  void set_frameDuration(double seconds) { frame_duration_ = seconds; }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Logger& log() { return log_; }
+  const Logger& log() const { return log_; }
+  Random& random() { return random_; }
+  Layers& layers() { return layers_; }
+  MainThreadQueue& mainThread() { return *queue_; }
+  // For threads that may outlive this world: posting to a closed queue is harmless.
+  std::shared_ptr<MainThreadQueue> mainThreadShared() { return queue_; }
+
+  // --- app life ---
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return paused_; }
+  // App-quit callbacks, then the systems' quit hooks; the program stops after this.
+  void Quit();
+  bool quitting() const { return quitting_; }
+
+  // --- systems ---
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    systems_by_type_[std::type_index(typeid(T))] = owned.get();
+    systems_.push_back(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    auto it = systems_by_type_.find(std::type_index(typeid(T)));
+    return it == systems_by_type_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Runs `fn` inside the engine's guard: an exception is logged with the component's name.
+  template <class F>
+  void Guarded(const Component* component, const char* callback, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      ReportFault(component, callback, e.what());
+    } catch (...) {
+      ReportFault(component, callback, "unknown exception");
+    }
+  }
+  void ReportFault(const Component* component, const char* callback, std::string_view what);
+
+  // --- used by components ---
+  void PrepareRoutineWait(RoutineWait& wait) const;
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  bool RoutineRunning(RoutineId id) const;
+  void ScheduleInvoke(Component& owner, const std::string& method, double delay, double rate);
+  void CancelInvokes(const Component& owner, const std::string* method);
+  bool HasInvoke(const Component& owner, const std::string* method) const;
+  void ComponentEnabledChanged(Component& component);
+  void ComponentAttached(Component& component);
+  void ActivationChanged(GameObject& object);
+
+ private:
+  struct RoutineEntry {
+    RoutineId id;
+    Component* owner;
+    Routine::Handle handle;
+    bool stopped = false;
+    bool running = false;
+  };
+  struct InvokeEntry {
+    uint64_t seq;
+    Component* owner;
+    std::string method;
+    double due;
+    double rate;
+    bool cancelled = false;
+  };
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+
+  void Wake(Component& c);
+  void Disable(Component& c);
+  void RefreshActivation(GameObject& go, bool parentActive);
+  void CloseBuildScope();
+  void RunStarts();
+  void PhysicsSteps();
+  void ResumeRoutines(bool physics);
+  void RunRoutine(RoutineEntry& e);
+  void RunInvokes();
+  void SweepRoutines();
+  void EndOfFrame();
+  void ProcessDestroys();
+  void DestroyTreeNow(GameObject& go);
+  void FreeComponents(const std::vector<Component*>& dying);
+  void DoSceneLoad();
+  void CollectTree(GameObject& go, std::vector<GameObject*>& out) const;
+  std::vector<Ref<GameObject>> RootRefs() const;
+  Ref<GameObject> FindIn(std::string_view path, bool includeInactive) const;
+
+  Time time_;
+  Logger log_;
+  Random random_;
+  Layers layers_;
+  std::shared_ptr<MainThreadQueue> queue_;
+  double frame_duration_ = 1.0 / 60.0;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<Component*> components_;                // creation order, for the per-step loops
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<GameObject>> destroy_objects_;
+  std::vector<Ref<Component>> destroy_components_;
+  std::vector<TimedDestroy> timed_destroys_;
+  std::vector<Component*> pending_components_;
+  int build_depth_ = 0;
+
+  std::vector<RoutineEntry> routines_;
+  RoutineId next_routine_id_ = 1;
+  std::vector<InvokeEntry> invokes_;
+  uint64_t next_invoke_seq_ = 1;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string active_scene_;
+  std::string pending_scene_;
+  int scene_load_count_ = 0;
+
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, System*> systems_by_type_;
+
+  bool paused_ = false;
+  bool quitting_ = false;
+  World* previous_current_ = nullptr;
+};
+
+}  // namespace engine
