@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/system.h"
+
+namespace engine {
+
+class World;
+
+// One stored value: a key holds exactly one of these.
+using PrefValue = std::variant<int, float, std::string>;
+
+// Where the values live between runs. Prefs serves every read from memory and hands each change
+// to the backend at once; the backend may batch them until Commit.
+class PrefsBackend {
+ public:
+  virtual ~PrefsBackend() = default;
+  virtual std::map<std::string, PrefValue, std::less<>> LoadAll() = 0;
+  virtual void Write(const std::string& key, const PrefValue& value) = 0;
+  virtual void Erase(const std::string& key) = 0;
+  virtual void EraseAll() = 0;
+  // End of frame: what was written so far is committed.
+  virtual void Commit() = 0;
+  // Save: everything is durable on disk.
+  virtual void Flush() = 0;
+};
+
+// The key-value store. Type rule: a key holds one typed value; reading it as another type gives
+// the caller's default, and writing it as another type replaces the old value.
+class Prefs : public System {
+ public:
+  explicit Prefs(std::unique_ptr<PrefsBackend> backend);
+
+  // The store of the current world; a world without one gets a memory store.
+  static Prefs& Of(World& world);
+  static Prefs& Current();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, std::string value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  void Save();
+
+  int saveCount() const { return save_count_; }
+  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+  PrefsBackend& backend() { return *backend_; }
+
+  void EndOfFrame(World& world) override;
+  void Quitting(World& world) override;
+
+ private:
+  void Set(const std::string& key, PrefValue value);
+
+  std::unique_ptr<PrefsBackend> backend_;
+  std::map<std::string, PrefValue, std::less<>> values_;
+  int save_count_ = 0;
+};
+
+// Values kept in memory, standing in for the disk: a new Prefs over the same storage is the
+// game after a restart.
+class MemoryPrefsBackend : public PrefsBackend {
+ public:
+  struct Storage {
+    std::map<std::string, PrefValue, std::less<>> values;
+    int flushes = 0;
+  };
+  explicit MemoryPrefsBackend(std::shared_ptr<Storage> storage = std::make_shared<Storage>())
+      : storage_(std::move(storage)) {}
+
+  std::map<std::string, PrefValue, std::less<>> LoadAll() override { return storage_->values; }
+  void Write(const std::string& key, const PrefValue& value) override {
+    storage_->values[key] = value;
+  }
+  void Erase(const std::string& key) override { storage_->values.erase(key); }
+  void EraseAll() override { storage_->values.clear(); }
+  void Commit() override {}
+  void Flush() override { ++storage_->flushes; }
+  const std::shared_ptr<Storage>& storage() const { return storage_; }
+
+ private:
+  std::shared_ptr<Storage> storage_;
+};
+
+}  // namespace engine
