@@ -1,0 +1,46 @@
+#include "engine/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace engine {
+
+Settings& Settings::Of(World& world) {
+  if (Settings* s = world.GetSystem<Settings>()) return *s;
+  return world.AddSystem<Settings>();
+}
+
+Settings& Settings::Current() { return Of(World::Current()); }
+
+std::string Settings::Get(std::string_view key, std::string_view defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string(defaultValue) : it->second;
+}
+
+bool Settings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Settings::Set(std::string key, std::string value) {
+  values_[std::move(key)] = std::move(value);
+}
+
+std::string Settings::LoadFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  std::ifstream in(file);
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object())
+    return "settings file " + file.string() + " is not a JSON object; it was ignored";
+  std::map<std::string, std::string, std::less<>> read;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (!it.value().is_string())
+      return "settings file " + file.string() + ": \"" + it.key() +
+             "\" is not a string; the file was ignored";
+    read[it.key()] = it.value().get<std::string>();
+  }
+  for (auto& [k, v] : read) values_[k] = v;
+  return {};
+}
+
+}  // namespace engine
