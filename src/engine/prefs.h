@@ -14,13 +14,14 @@ class World;
 
 // One stored value: a key holds exactly one of these.
 using PrefValue = std::variant<int, float, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 // Where the values live between runs. Prefs serves every read from memory and hands each change
 // to the backend at once; the backend may batch them until Commit.
 class PrefsBackend {
  public:
   virtual ~PrefsBackend() = default;
-  virtual std::map<std::string, PrefValue, std::less<>> LoadAll() = 0;
+  virtual PrefMap LoadAll() = 0;
   virtual void Write(const std::string& key, const PrefValue& value) = 0;
   virtual void Erase(const std::string& key) = 0;
   virtual void EraseAll() = 0;
@@ -52,7 +53,7 @@ class Prefs : public System {
   void Save();
 
   int saveCount() const { return save_count_; }
-  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+  const PrefMap& values() const { return values_; }
   PrefsBackend& backend() { return *backend_; }
 
   void EndOfFrame(World& world) override;
@@ -62,7 +63,7 @@ class Prefs : public System {
   void Set(const std::string& key, PrefValue value);
 
   std::unique_ptr<PrefsBackend> backend_;
-  std::map<std::string, PrefValue, std::less<>> values_;
+  PrefMap values_;
   int save_count_ = 0;
 };
 
@@ -71,13 +72,13 @@ class Prefs : public System {
 class MemoryPrefsBackend : public PrefsBackend {
  public:
   struct Storage {
-    std::map<std::string, PrefValue, std::less<>> values;
+    PrefMap values;
     int flushes = 0;
   };
   explicit MemoryPrefsBackend(std::shared_ptr<Storage> storage = std::make_shared<Storage>())
       : storage_(std::move(storage)) {}
 
-  std::map<std::string, PrefValue, std::less<>> LoadAll() override { return storage_->values; }
+  PrefMap LoadAll() override { return storage_->values; }
   void Write(const std::string& key, const PrefValue& value) override {
     storage_->values[key] = value;
   }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/world.h"
+
+namespace game {
+
+// Process-wide flags that live in memory only and are never stored.
+class GameManager {
+ public:
+  GameManager() = delete;
+
+  // True: the next loading screen shows no interstitial. Set by a screen change just before it
+  // loads the loading scene; read and cleared there. False again in every new world.
+  static bool _IsBack;
+};
+
+inline bool GameManager::_IsBack = [] {
+  engine::StaticResets::Register([] { GameManager::_IsBack = false; });
+  return false;
+}();
+
+}  // namespace game

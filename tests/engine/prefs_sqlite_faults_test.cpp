@@ -1,0 +1,314 @@
+// The store's fault paths, each for real: files broken on disk, writes the kernel refuses, a
+// second process, and a process killed in the middle of its run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/prefs_sqlite.h"
+#include "engine/world.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+using engine::Prefs;
+using testing::HasSubstr;
+using testing_support::ChildChannel;
+using testing_support::RunInChild;
+using testing_support::TempDir;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(fs::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> CorruptCopiesIn(const fs::path& folder) {
+  static const std::regex name(R"(prefs\.sqlite3\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+  std::vector<std::string> names;
+  for (const std::string& file : FilesIn(folder))
+    if (std::regex_match(file, name)) names.push_back(file);
+  return names;
+}
+
+std::string LogOf(const engine::World& world) {
+  std::string text;
+  for (const auto& entry : world.log().Captured())
+    text += std::string(engine::ToString(entry.level)) + ": " + entry.text + "\n";
+  return text;
+}
+
+// A store that a previous run left behind with `keys` values in it, closed properly.
+void LeaveStore(const fs::path& folder, int keys) {
+  engine::World world;
+  ASSERT_EQ(engine::OpenPrefs(world, folder), std::nullopt);
+  for (int i = 0; i < keys; ++i)
+    Prefs::Of(world).SetString("Key" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
+struct BrokenFile {
+  const char* name;
+  std::function<void(const fs::path& folder)> make;
+};
+void PrintTo(const BrokenFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+class BrokenStoreFile : public testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenStoreFile, IsMovedAsideWhole_LoggedAndAFreshStoreStarts) {
+  TempDir folder;
+  GetParam().make(folder.path());
+  const std::string original = ReadFile(folder / "prefs.sqlite3");
+  const bool hadLog = fs::exists(folder / "prefs.sqlite3-wal");
+  const std::string originalLog = hadLog ? ReadFile(folder / "prefs.sqlite3-wal") : "";
+  {
+    engine::World world;
+    world.log().StartCapture();
+    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+    EXPECT_TRUE(Prefs::Of(world).values().empty());
+    EXPECT_TRUE(world.log().Contains("is not a readable store")) << LogOf(world);
+    EXPECT_TRUE(world.log().Contains("prefs.sqlite3.corrupt-")) << LogOf(world);
+    Prefs::Of(world).SetInt("Coins", 25);
+  }
+  const auto copies = CorruptCopiesIn(folder.path());
+  ASSERT_EQ(copies.size(), 1u) << testing::PrintToString(FilesIn(folder.path()));
+  EXPECT_EQ(ReadFile(folder / copies[0]), original);
+  if (hadLog) {
+    EXPECT_EQ(ReadFile(folder / (copies[0] + "-wal")), originalLog);
+  }
+
+  engine::World next;
+  ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
+  EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenStoreFile,
+    testing::Values(BrokenFile{"Garbage",
+                               [](const fs::path& folder) {
+                                 std::string bytes(8192, '\0');
+                                 for (size_t i = 0; i < bytes.size(); ++i)
+                                   bytes[i] = char(i * 7919 % 251);
+                                 WriteFile(folder / "prefs.sqlite3", bytes);
+                               }},
+                    BrokenFile{"GarbageWithAWriteAheadLog",
+                               [](const fs::path& folder) {
+                                 WriteFile(folder / "prefs.sqlite3",
+                                           "this is no database, only words");
+                                 WriteFile(folder / "prefs.sqlite3-wal", "and no log either");
+                               }},
+                    BrokenFile{"Truncated",
+                               [](const fs::path& folder) {
+                                 LeaveStore(folder, 200);
+                                 const fs::path file = folder / "prefs.sqlite3";
+                                 fs::resize_file(file, fs::file_size(file) / 2);
+                               }},
+                    BrokenFile{"HeaderOnly",
+                               [](const fs::path& folder) {
+                                 LeaveStore(folder, 50);
+                                 const fs::path file = folder / "prefs.sqlite3";
+                                 fs::resize_file(file, 100);
+                               }},
+                    BrokenFile{"AnotherSchema",
+                               [](const fs::path& folder) {
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open((folder / "prefs.sqlite3").c_str(), &db);
+                                 sqlite3_exec(db,
+                                              "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                              "INSERT INTO scores VALUES('a', 1);",
+                                              nullptr, nullptr, nullptr);
+                                 sqlite3_close(db);
+                               }}),
+    [](const testing::TestParamInfo<BrokenFile>& file) { return file.param.name; });
+
+TEST(BrokenStoreFiles, ASecondBreakInTheSameSecondKeepsTheFirstCopy) {
+  TempDir folder;
+  for (const char* bytes : {"first broken file", "second broken file"}) {
+    WriteFile(folder / "prefs.sqlite3", bytes);
+    engine::World world;
+    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+    world.Frame(kFrame);
+    world.Quit();
+    fs::remove(folder / "prefs.sqlite3");
+  }
+  std::vector<std::string> contents;
+  for (const auto& copy : CorruptCopiesIn(folder.path()))
+    contents.push_back(ReadFile(folder / copy));
+  EXPECT_THAT(contents, testing::UnorderedElementsAre("first broken file", "second broken file"));
+}
+
+TEST(StoreFaults, StoredValuesThatDoNotFitTheirTypeAreLeftOutWithAWarning) {
+  TempDir folder;
+  LeaveStore(folder.path(), 1);
+  sqlite3* db = nullptr;
+  sqlite3_open((folder / "prefs.sqlite3").c_str(), &db);
+  sqlite3_exec(db,
+               "INSERT INTO prefs VALUES('TooBig', 0, 9999999999);"
+               "INSERT INTO prefs VALUES('TextAsInt', 0, 'seven');"
+               "INSERT INTO prefs VALUES('BeyondFloat', 1, 1e300);"
+               "INSERT INTO prefs VALUES('NoSuchKind', 9, 1);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+
+  engine::World world;
+  world.log().StartCapture();
+  ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+  EXPECT_THAT(Prefs::Of(world).values(), testing::ElementsAre(testing::Key("Key0")));
+  EXPECT_TRUE(world.log().Contains("ignored 4 stored value(s)")) << LogOf(world);
+  EXPECT_TRUE(CorruptCopiesIn(folder.path()).empty());
+}
+
+// The kernel refuses every write past the first byte of any file, as on a full disk. SQLite
+// rolls back; the store keeps the changes, says so once, and writes them when the disk is back.
+enum class RetryBy { NextWrite, Save };
+const char* NameOf(RetryBy by) {
+  return by == RetryBy::NextWrite ? "NextWrite" : "Save";
+}
+void PrintTo(RetryBy by, std::ostream* out) {
+  *out << NameOf(by);
+}
+
+class RefusedWrites : public testing::TestWithParam<RetryBy> {};
+
+TEST_P(RefusedWrites, AreLoggedOnceKeptInMemoryAndWrittenAtTheNextChangeOrSave) {
+  TempDir folder;
+  const RetryBy retry = GetParam();
+  const auto child = RunInChild([&](const ChildChannel& parent) {
+    engine::World world;
+    world.log().StartCapture();
+    if (auto error = engine::OpenPrefs(world, folder.path())) throw std::runtime_error(*error);
+    Prefs& prefs = Prefs::Of(world);
+    prefs.SetInt("Before", 1);
+    world.Frame(kFrame);
+
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    rlimit tiny = limits;
+    tiny.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    prefs.SetInt("During", 2);
+    world.Frame(kFrame);
+    prefs.SetString("During2", "x");
+    prefs.DeleteKey("Before");
+    world.Frame(kFrame);
+    parent.Send("read while failing: " + std::to_string(prefs.GetInt("During")) + "\n");
+    setrlimit(RLIMIT_FSIZE, &limits);
+
+    if (retry == RetryBy::NextWrite) {
+      prefs.SetInt("After", 3);
+      world.Frame(kFrame);
+    } else {
+      prefs.Save();
+    }
+    parent.Send(LogOf(world));
+    // No orderly close that could hide a change still waiting: what is on disk now is all.
+    kill(getpid(), SIGKILL);
+  });
+  ASSERT_EQ(child.signal, SIGKILL) << child.output;
+  EXPECT_THAT(child.output, HasSubstr("read while failing: 2"));
+  const std::regex failures("error: prefs: could not");
+  EXPECT_EQ(std::distance(std::sregex_iterator(child.output.begin(), child.output.end(), failures),
+                          std::sregex_iterator()),
+            1)
+      << child.output;
+  EXPECT_THAT(child.output, HasSubstr("kept in memory and written again"));
+  EXPECT_THAT(child.output, HasSubstr("after the earlier failure"));
+
+  engine::World next;
+  ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
+  Prefs& prefs = Prefs::Of(next);
+  EXPECT_FALSE(prefs.HasKey("Before"));
+  EXPECT_EQ(prefs.GetInt("During"), 2);
+  EXPECT_EQ(prefs.GetString("During2"), "x");
+  EXPECT_EQ(prefs.GetInt("After"), retry == RetryBy::NextWrite ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Retries, RefusedWrites, testing::Values(RetryBy::NextWrite, RetryBy::Save),
+                         [](const testing::TestParamInfo<RetryBy>& by) {
+                           return NameOf(by.param);
+                         });
+
+TEST(StoreFaults, ASecondProcessOnTheSameFolderIsRefusedAndTheFirstGoesOn) {
+  TempDir folder;
+  engine::World world;
+  ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+  Prefs::Of(world).SetInt("Coins", 70);
+  world.Frame(kFrame);
+
+  const auto child = RunInChild([&](const ChildChannel& parent) {
+    engine::World second;
+    const auto error = engine::OpenPrefs(second, folder.path());
+    parent.Send(error ? *error : "opened");
+  });
+  ASSERT_TRUE(child.exited) << child.output;
+  EXPECT_THAT(child.output, HasSubstr("already using the data folder \"" +
+                                      fs::absolute(folder.path()).string() + "\""));
+  EXPECT_THAT(child.output, HasSubstr("(pid " + std::to_string(getpid()) + ")"));
+
+  Prefs::Of(world).SetInt("Coins", 80);
+  world.Frame(kFrame);
+  EXPECT_TRUE(CorruptCopiesIn(folder.path()).empty());
+  EXPECT_EQ(ReadFile(folder / "data.lock"), std::to_string(getpid()) + "\n");
+}
+
+TEST(StoreFaults, ADataFolderThatCannotBeMadeIsRefusedByName) {
+  TempDir folder;
+  WriteFile(folder / "taken", "a file where the folder should be");
+  engine::World world;
+  const auto error = engine::OpenPrefs(world, folder / "taken");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_THAT(*error, HasSubstr((folder / "taken").string()));
+}
+
+TEST(StoreFaults, WritesOfCompletedFramesSurviveAKill) {
+  TempDir folder;
+  const auto child = RunInChild([&](const ChildChannel&) {
+    engine::World world;
+    if (auto error = engine::OpenPrefs(world, folder.path())) throw std::runtime_error(*error);
+    Prefs& prefs = Prefs::Of(world);
+    prefs.SetInt("Coins", 500);
+    prefs.SetFloat("FuelSet0Truck(Clone)", 42.5f);
+    prefs.SetString("PlayerName", "Ann");
+    world.Frame(kFrame);
+    prefs.SetInt("Coins", 750);
+    prefs.DeleteKey("PlayerName");
+    prefs.SetInt("K", 0);
+    world.Frame(kFrame);
+    prefs.SetInt("MidFrame", 1);
+    kill(getpid(), SIGKILL);
+  });
+  ASSERT_EQ(child.signal, SIGKILL) << child.output;
+
+  engine::World next;
+  ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt) << "the lock died with it";
+  Prefs& prefs = Prefs::Of(next);
+  EXPECT_EQ(prefs.GetInt("Coins"), 750);
+  EXPECT_EQ(prefs.GetFloat("FuelSet0Truck(Clone)"), 42.5f);
+  EXPECT_FALSE(prefs.HasKey("PlayerName"));
+  EXPECT_TRUE(prefs.HasKey("K"));
+}
+
+}  // namespace
