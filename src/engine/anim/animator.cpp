@@ -80,7 +80,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  AnimatorRunner::Of(world()).Remove(*this);
+  if (auto* runner = world().GetSystem<AnimatorRunner>()) runner->Remove(*this);
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {

@@ -26,6 +26,7 @@ void AnimatorRunner::Animate(World& world) {
   for (const auto& a : now)
     if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
       world.Guarded(animator, "Animate", [animator] { animator->Step(); });
+  std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void TweenCore::Complete() {
 }
 
 void TweenCore::SetTime(double local) {
+  if (targetAlive && !targetAlive()) killed = true;
   if (finished() || local + kEpsilon < delay) return;
   if (!started) {
     started = true;
@@ -69,7 +70,6 @@ void TweenCore::RunSequence(double inner) {
   for (Item& item : items) {
     if (at + kEpsilon < item.position) continue;
     if (item.child) {
-      if (item.child->targetAlive && !item.child->targetAlive()) item.child->killed = true;
       item.child->SetTime(std::min(at - item.position, item.child->FullDuration()));
     } else if (!item.fired) {
       item.fired = true;

@@ -36,7 +36,7 @@ int TweenRunner::activeCount() const {
 
 void TweenRunner::Step(World& world, TweenCore& core) {
   if (core.targetAlive && !core.targetAlive()) {
-    core.killed = true;
+    core.killed = true;  // also while paused
     return;
   }
   const Time& t = world.time();

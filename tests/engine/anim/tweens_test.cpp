@@ -180,7 +180,11 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
   auto image = MakeImage("Gone");
   bool completed = false;
   auto tween = Tweens::Fill(image, 0.0f, 1.0f).OnComplete([&] { completed = true; });
+  auto paused = Tweens::Fade(image, 0.0f, 1.0f).OnComplete([&] { completed = true; });
+  paused.Pause();
   world.Destroy(Ref<engine::GameObject>(&image->gameObject()));
+  Frames(1);
+  EXPECT_NO_THROW(paused.Kill(true));
   Seconds(2.0);
   EXPECT_FALSE(tween.IsActive());
   EXPECT_FALSE(completed);
