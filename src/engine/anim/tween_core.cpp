@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 // Sums of frame times drift by a hair; a timeline within this of its end has ended.
 constexpr double kEpsilon = 1e-6;
+constexpr int kMostRoundsPerStep = 100;
 }  // namespace
 
 int TweenCore::EffectiveLoops() const {
@@ -48,6 +49,9 @@ void TweenCore::SetTime(double local) {
   const double inner = atEnd ? length : t - loop * length;
 
   if (isSequence) {
+    // A very short sequence can pass many rounds in one frame; the rounds before the last few
+    // would leave nothing to see.
+    sequence_loop_ = std::max(sequence_loop_, loop - kMostRoundsPerStep);
     while (sequence_loop_ < loop) {
       RunSequence(length);
       RestartSequence();
