@@ -1,0 +1,38 @@
+#include "engine/ui/lookup.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+// True when the names from `go` upward end the path: its last part names `go`, the part before
+// it `go`'s parent, and so on.
+bool EndsPath(const GameObject& go, std::string_view path) {
+  const Transform* t = &go.transform();
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!t || t->gameObject().name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    t = t->parent();
+  }
+}
+
+}  // namespace
+
+std::vector<Ref<GameObject>> FindAllShown(const World& world, std::string_view nameOrPath) {
+  std::vector<Ref<GameObject>> out;
+  if (nameOrPath.empty()) return out;
+  for (GameObject* go : world.AllObjectsInHierarchyOrder())
+    if (go->activeInHierarchy() && EndsPath(*go, nameOrPath)) out.emplace_back(go);
+  return out;
+}
+
+Ref<GameObject> FindShown(const World& world, std::string_view nameOrPath) {
+  auto all = FindAllShown(world, nameOrPath);
+  return all.empty() ? Ref<GameObject>() : all.front();
+}
+
+}  // namespace engine

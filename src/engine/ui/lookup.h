@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class World;
+
+// Finds what a person sees on screen by its name, or by the end of its path when names repeat
+// ("Panel/OkBtn" is an "OkBtn" whose parent is a "Panel", wherever that panel hangs). Only
+// objects shown in the hierarchy count; the matches come in hierarchy order.
+std::vector<Ref<GameObject>> FindAllShown(const World& world, std::string_view nameOrPath);
+// The first match, or missing.
+Ref<GameObject> FindShown(const World& world, std::string_view nameOrPath);
+
+}  // namespace engine
