@@ -74,12 +74,12 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
 }
 }  // namespace
 
-bool Behaviour::Apply(std::string_view spec, std::string* error) {
+bool Behaviour::Apply(std::string_view line, std::string* error) {
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
   };
-  const std::vector<std::string_view> parts = SplitCommas(spec);
+  const std::vector<std::string_view> parts = SplitCommas(line);
   Mode base;
   if (!ParseMode(parts[0], &base))
     return fail("unknown ad mode \"" + std::string(parts[0]) + "\" (fill, nofill or noreward)");

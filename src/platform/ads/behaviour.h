@@ -41,7 +41,7 @@ class Behaviour : public engine::System {
   // A whole behaviour in one line, as the program takes it: a mode, then optional
   // ",format=mode" overrides, e.g. "fill,rewarded=noreward". It replaces the base mode and every
   // override; on a malformed line nothing changes and `error` says why.
-  bool Apply(std::string_view spec, std::string* error = nullptr);
+  bool Apply(std::string_view line, std::string* error = nullptr);
   std::string Describe() const;
 
   // What each filled impression earns.

@@ -240,7 +240,7 @@ TEST_F(MediationTest, PluginClassIsFoundByItsFullName) {
 
 TEST(AdBehaviour, ApplyTakesAWholeBehaviourOrChangesNothing) {
   struct Case {
-    const char* spec;
+    const char* line;
     bool ok;
     const char* described;
   };
@@ -256,12 +256,12 @@ TEST(AdBehaviour, ApplyTakesAWholeBehaviourOrChangesNothing) {
       {"fill,rewarded=maybe", false, "fill,appopen=nofill"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.line);
     engine::World w;
     auto& b = ads::Behaviour::Of(w);
     b.Set(ads::Format::AppOpen, ads::Mode::NoFill);
     std::string error;
-    EXPECT_EQ(b.Apply(c.spec, &error), c.ok);
+    EXPECT_EQ(b.Apply(c.line, &error), c.ok);
     EXPECT_EQ(error.empty(), c.ok);
     EXPECT_EQ(b.Describe(), c.described);
   }
