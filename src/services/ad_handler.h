@@ -70,6 +70,8 @@ class AdHandler : public engine::Component {
   // reports arrive. They are already called and registered where the start-up needs them.
   void showingBanner();
   void hidingBanner();
+  void showingMRECBanner();
+  void hidingMRECBanner();
   void InitializeBannerAds();
   void InitializeMRecAds();
   // The second ad SDK's start callback, brought to the main thread.

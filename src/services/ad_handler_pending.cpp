@@ -10,6 +10,10 @@ void AdHandler::showingBanner() {}
 
 void AdHandler::hidingBanner() {}
 
+void AdHandler::showingMRECBanner() {}
+
+void AdHandler::hidingMRECBanner() {}
+
 void AdHandler::InitializeBannerAds() {}
 
 void AdHandler::InitializeMRecAds() {}
