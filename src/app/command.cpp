@@ -1,0 +1,198 @@
+#include "app/command.h"
+
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// Splits off `count` words; the remainder (if wanted) is kept whole as the last argument.
+std::vector<std::string> Split(const std::string& text, size_t words, bool keepRest) {
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const auto start = text.find_first_not_of(" \t", pos);
+    if (start == std::string::npos) break;
+    if (keepRest && out.size() == words) {
+      out.push_back(Trim(text.substr(start)));
+      break;
+    }
+    const auto end = text.find_first_of(" \t", start);
+    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    pos = end == std::string::npos ? text.size() : end;
+  }
+  return out;
+}
+
+bool IsNumber(const std::string& s) {
+  if (s.empty()) return false;
+  std::istringstream in(s);
+  double d;
+  in >> d;
+  return !in.fail() && in.eof();
+}
+
+struct Shape {
+  size_t min, max;              // argument counts
+  size_t fixedWords;            // words before the rest-of-line argument
+  bool rest;                    // the last argument is the rest of the line
+  std::vector<size_t> numeric;  // argument positions that must be numbers
+};
+
+const std::map<std::string, Shape>& Shapes() {
+  static const std::map<std::string, Shape> shapes = {
+      {"tap", {1, 1, 1, false, {}}},        {"type", {1, 2, 1, true, {}}},
+      {"slide", {2, 2, 2, false, {1}}},     {"press", {1, 1, 1, false, {}}},
+      {"release", {1, 1, 1, false, {}}},    {"hold", {2, 2, 2, false, {1}}},
+      {"move", {2, 2, 2, false, {0, 1}}},   {"tilt", {1, 1, 1, false, {0}}},
+      {"wait", {1, 1, 1, false, {0}}},      {"until", {1, 64, 64, false, {}}},
+      {"expect", {1, 64, 64, false, {}}},   {"background", {0, 0, 0, false, {}}},
+      {"foreground", {0, 0, 0, false, {}}}, {"ads", {1, 1, 1, false, {}}},
+      {"look", {0, 0, 0, false, {}}},       {"state", {0, 0, 0, false, {}}},
+      {"prefs", {0, 1, 1, false, {}}},      {"events", {0, 0, 0, false, {}}},
+      {"quit", {0, 0, 0, false, {}}},       {"help", {0, 0, 0, false, {}}},
+  };
+  return shapes;
+}
+
+}  // namespace
+
+ParseResult ParseLine(const std::string& raw) {
+  ParseResult result;
+  std::string line = raw;
+  // A '#' at the start of a word begins a comment; inside a word it is part of it.
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+      line.erase(i);
+      break;
+    }
+  }
+  line = Trim(line);
+  if (line.empty()) return result;
+  const auto space = line.find_first_of(" \t");
+  Command cmd;
+  cmd.verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+  auto it = Shapes().find(cmd.verb);
+  if (it == Shapes().end()) {
+    result.error = "unknown command \"" + cmd.verb + "\" (try help)";
+    return result;
+  }
+  const Shape& shape = it->second;
+  cmd.args = Split(rest, shape.fixedWords, shape.rest);
+  if (cmd.args.size() < shape.min || cmd.args.size() > shape.max) {
+    result.error = cmd.verb + ": wrong number of arguments (try help)";
+    return result;
+  }
+  for (size_t n : shape.numeric) {
+    if (n < cmd.args.size() && !IsNumber(cmd.args[n])) {
+      result.error = cmd.verb + ": \"" + cmd.args[n] + "\" is not a number";
+      return result;
+    }
+  }
+  if (cmd.verb == "until" || cmd.verb == "expect") {
+    std::vector<std::string> words = cmd.args;
+    double timeout = 0;
+    if (cmd.verb == "until") SplitTimeout(words, timeout);
+    std::string error;
+    if (!ParseCondition(words, error)) {
+      result.error = cmd.verb + ": " + error;
+      return result;
+    }
+  }
+  result.command = std::move(cmd);
+  return result;
+}
+
+namespace {
+// kind -> fixed words before an optional rest-of-line value, value wanted
+const std::map<std::string, std::pair<size_t, bool>>& ConditionKinds() {
+  static const std::map<std::string, std::pair<size_t, bool>> kinds = {
+      // kind -> fixed words before an optional rest-of-line value, value wanted
+      {"scene", {1, false}},     {"pref", {1, true}},   {"nopref", {1, false}},
+      {"text", {1, true}},       {"shown", {1, false}}, {"hidden", {1, false}},
+      {"timescale", {1, false}}, {"event", {1, false}},
+  };
+  return kinds;
+}
+}  // namespace
+
+bool SplitTimeout(std::vector<std::string>& words, double& timeout) {
+  if (words.empty()) return false;
+  auto it = ConditionKinds().find(words[0]);
+  if (it == ConditionKinds().end() || !IsNumber(words.back())) return false;
+  const auto [fixed, valued] = it->second;
+  // A valued condition keeps at least one word of value; an unvalued one has exactly its words.
+  const size_t withTimeout = valued ? fixed + 3 : fixed + 2;
+  if (valued ? words.size() < withTimeout : words.size() != withTimeout) return false;
+  timeout = std::stod(words.back());
+  words.pop_back();
+  return true;
+}
+
+std::optional<Condition> ParseCondition(const std::vector<std::string>& words, std::string& error) {
+  if (words.empty()) {
+    error = "a condition is missing";
+    return std::nullopt;
+  }
+  auto it = ConditionKinds().find(words[0]);
+  if (it == ConditionKinds().end()) {
+    error = "unknown condition \"" + words[0] + "\"";
+    return std::nullopt;
+  }
+  Condition c{words[0], {}};
+  for (size_t i = 1; i < words.size(); ++i) c.args.push_back(words[i]);
+  const auto [fixed, valued] = it->second;
+  if (valued) {
+    if (c.args.size() < fixed) {
+      error = c.kind + ": wrong number of arguments";
+      return std::nullopt;
+    }
+    // Join what follows the fixed words back into one value (it may hold spaces).
+    std::string value;
+    for (size_t i = fixed; i < c.args.size(); ++i) value += (i > fixed ? " " : "") + c.args[i];
+    c.args.resize(fixed);
+    c.args.push_back(value);
+  } else if (c.args.size() != fixed) {
+    error = c.kind + ": wrong number of arguments";
+    return std::nullopt;
+  }
+  if (c.kind == "timescale" && !IsNumber(c.args[0])) {
+    error = "timescale: \"" + c.args[0] + "\" is not a number";
+    return std::nullopt;
+  }
+  return c;
+}
+
+const char* HelpText() {
+  return R"(Commands (one a line; # starts a comment):
+  tap NAME               click the button on the active object NAME (A/B where names repeat)
+  type NAME TEXT         set an input field's text and end its edit
+  slide NAME VALUE       set a slider
+  press NAME | release NAME | hold NAME SECONDS   an on-screen control
+  move X Y               the move input of the driver on foot (-1..1)
+  tilt X                 the device tilt (-1..1)
+  wait SECONDS           let game time pass
+  until CONDITION [TIMEOUT]   wait until it holds (default 30 s of game time)
+  expect CONDITION       fail unless it holds now
+  background | foreground     the app leaves and comes back
+  ads fill|nofill|noreward    how the ad stand-ins behave
+  look                   the screen as a person would see it
+  state                  scene, coins, time scale, the driven truck
+  prefs [PREFIX]         the stored keys and values
+  events                 analytics events since the last `events`
+  quit                   an orderly quit (the store is saved)
+Conditions: scene NAME | pref KEY VALUE | nopref KEY | text NAME VALUE | shown NAME |
+  hidden NAME | timescale VALUE | event NAME
+)";
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/game_access.h"
+
+namespace app {
+
+// The interpreter's way into the running game: widgets, the device, and the stand-ins.
+class LiveGame : public GameAccess {
+ public:
+  explicit LiveGame(engine::World& world) : world_(world) {}
+
+  std::string Tap(engine::GameObject& object) override;
+  std::string Type(engine::GameObject& object, const std::string& text) override;
+  std::string Slide(engine::GameObject& object, float value) override;
+  std::string ReadText(engine::GameObject& object, std::string& text) override;
+  std::string Move(float x, float y) override;
+  std::string Tilt(float x) override;
+  std::string SetAdsMode(const std::string& mode) override;
+  void Look(std::ostream& out) override;
+  void State(std::ostream& out) override;
+  std::vector<std::string> TakeNewEvents() override;
+  bool EventLogged(const std::string& name) override;
+
+ private:
+  engine::World& world_;
+  size_t events_seen_ = 0;
+};
+
+}  // namespace app

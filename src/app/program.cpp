@@ -1,0 +1,97 @@
+#include "app/program.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/command.h"
+#include "app/interpreter.h"
+#include "app/live_game.h"
+#include "engine/device.h"
+#include "engine/prefs_sqlite.h"
+#include "engine/settings.h"
+#include "engine/world.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+namespace {
+
+// Game log lines go to the error stream while the log is switched on, so that a transcript on
+// standard output holds only what a player sees.
+void ConnectLog(engine::World& world, std::ostream& err) {
+  world.log().AddSink([&err](const engine::LogEntry& e) {
+    err << "[" << engine::ToString(e.level) << "] " << e.text << "\n";
+  });
+}
+
+// A web address the game opens is shown, since there is no browser to open it in.
+void ReportOpenedAddresses(engine::World& world, std::ostream& out, size_t& seen) {
+  const auto& urls = engine::Device::Of(world).openedURLs();
+  for (; seen < urls.size(); ++seen) out << "opened web address " << urls[seen] << "\n";
+}
+
+}  // namespace
+
+int RunGame(const Options& options, std::istream& in, bool interactive, std::ostream& out,
+            std::ostream& err) {
+  engine::World world;
+  world.random().Seed(options.seed);
+  world.set_frameDuration(1.0 / options.fps);
+  ConnectLog(world, err);
+
+  const std::filesystem::path dataDir = ResolveDataDir(options);
+  if (auto refusal = engine::OpenPrefs(world, dataDir)) {
+    err << "truckgame: " << *refusal << "\n";
+    return kFailed;
+  }
+  if (auto problem = engine::Settings::Of(world).LoadFile(dataDir / "settings.json");
+      !problem.empty())
+    err << "truckgame: " << problem << "\n";
+  if (auto problem = game::ConfigureGame(world, {dataDir, options.ads}); !problem.empty()) {
+    err << "truckgame: " << problem << "\n";
+    return kUnparsable;
+  }
+
+  LiveGame game(world);
+  Interpreter interpreter(world, game, out);
+  world.LoadScene(game::kFirstScene);
+  // One frame builds the first scene, the next runs its starts: then it stands as a player sees it.
+  world.StepFrames(2);
+  size_t urlsSeen = 0;
+
+  std::string line;
+  int lineNumber = 0;
+  int result = kOk;
+  if (interactive) out << "truckgame: type help for the commands\n> " << std::flush;
+  while (!interpreter.quitRequested() && !world.quitting() && std::getline(in, line)) {
+    ++lineNumber;
+    ParseResult parsed = ParseLine(line);
+    std::string error;
+    if (!parsed.error.empty()) {
+      error = parsed.error;
+      if (!interactive) {
+        out << "line " << lineNumber << ": " << error << "\n";
+        result = kUnparsable;
+        break;
+      }
+    } else if (parsed.command) {
+      if (options.echo) out << "> " << line << "\n";
+      error = interpreter.Execute(*parsed.command);
+      ReportOpenedAddresses(world, out, urlsSeen);
+      if (!error.empty() && !interactive) {
+        out << "line " << lineNumber << ": " << error << "\n";
+        result = kFailed;
+        break;
+      }
+    }
+    if (interactive) {
+      if (!error.empty()) out << "error: " << error << "\n";
+      out << "> " << std::flush;
+    }
+  }
+  if (!world.quitting()) world.Quit();
+  out << std::flush;
+  return result;
+}
+
+}  // namespace app

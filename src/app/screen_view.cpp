@@ -1,0 +1,81 @@
+#include "app/screen_view.h"
+
+#include <sstream>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/format.h"
+#include "engine/ui/widgets.h"
+#include "engine/world.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+std::string Quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+// A button's caption is shown with the button, not as a line of its own.
+constexpr const char* kLabel = "Label";
+bool IsButtonLabel(const GameObject& go) {
+  const engine::Transform* parent = go.transform().parent();
+  return go.name() == kLabel && parent && parent->gameObject().GetComponent<engine::Button>();
+}
+
+// The widgets on one object, as one line's worth of words.
+std::string Describe(const GameObject& go) {
+  std::ostringstream line;
+  auto add = [&](const std::string& part) { line << (line.tellp() > 0 ? "  " : "") << part; };
+  for (const auto& owned : go.components()) {
+    const engine::Component* c = owned.get();
+    if (!c->enabled()) continue;
+    if (auto* t = dynamic_cast<const engine::Text*>(c)) {
+      add("text " + Quoted(t->visibleText()));
+    } else if (auto* b = dynamic_cast<const engine::Button*>(c)) {
+      std::string label;
+      if (const engine::Transform* l = go.transform().Find(kLabel))
+        if (auto text = l->gameObject().GetComponent<engine::Text>())
+          label = " " + Quoted(text->visibleText());
+      add("[button" + label + (b->interactable() ? "]" : ", not interactable]"));
+    } else if (auto* tg = dynamic_cast<const engine::Toggle*>(c)) {
+      add(std::string("[toggle ") + (tg->isOn() ? "on" : "off") +
+          (tg->interactable() ? "]" : ", not interactable]"));
+    } else if (auto* s = dynamic_cast<const engine::Slider*>(c)) {
+      add("slider " + engine::DefaultFloatText(s->value()) +
+          (s->interactable() ? "" : " (not interactable)"));
+    } else if (auto* f = dynamic_cast<const engine::InputField*>(c)) {
+      add("field " + Quoted(f->text()) + (f->interactable() ? "" : " (not interactable)"));
+    } else if (auto* i = dynamic_cast<const engine::Image*>(c)) {
+      if (i->fillAmount() < 1.0f) add("fill " + engine::FixedDecimals(i->fillAmount(), 2));
+    }
+  }
+  return line.str();
+}
+
+// Writes the shown subtree of `go`; returns whether anything was written.
+bool Print(const GameObject& go, int depth, std::ostream& out) {
+  if (!go.activeInHierarchy() || IsButtonLabel(go)) return false;
+  std::ostringstream below;
+  bool any = false;
+  for (const engine::Transform* child : go.transform().children())
+    any = Print(child->gameObject(), depth + 1, below) || any;
+  const std::string own = Describe(go);
+  if (own.empty() && !any) return false;
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.name();
+  if (!own.empty()) out << ": " << own;
+  out << "\n" << below.str();
+  return true;
+}
+
+}  // namespace
+
+void PrintScreen(engine::World& world, std::ostream& out) {
+  out << "scene " << world.activeSceneName() << "  timescale "
+      << engine::DefaultFloatText(world.time().timeScale()) << "  volume "
+      << engine::DefaultFloatText(engine::AudioListener::volume()) << "\n";
+  for (engine::GameObject* root : world.Roots()) Print(*root, 0, out);
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+// The loading screen every screen change passes through: resumes time, clears the per-truck
+// fuel and damage records, fills its bar over 4 s, swaps the medium rectangle for the banner and
+// asks for an interstitial at 85 % (unless the change asked for none) and opens the stored scene.
+class FakeLoading : public engine::Component {
+ public:
+  engine::Ref<engine::Image> fillBar;
+  bool oneTime = false;
+  bool single = true;
+
+  static constexpr float kFillPerSecond = 0.25f;
+  static constexpr float kAdStepAt = 0.85f;
+  static constexpr const char* kFallbackScene = "MainMenu";
+
+  void Start() override;
+  void Update() override;
+
+  // Every per-truck fuel and damage key a screen change deletes.
+  static std::vector<std::string> PerTruckKeys();
+};
+
+}  // namespace game

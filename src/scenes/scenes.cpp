@@ -1,0 +1,27 @@
+#include "scenes/scenes.h"
+
+#include "engine/world.h"
+#include "platform/ads/behaviour.h"
+#include "platform/support/event_log.h"
+#include "scenes/scene_builders.h"
+
+namespace game {
+
+void RegisterScenes(engine::World& world) {
+  world.RegisterScene(kFirstScene, scenes::BuildPrivacy);
+  world.RegisterScene("Splash", scenes::BuildSplash);
+  world.RegisterScene("FakeLoading", scenes::BuildFakeLoading);
+  world.RegisterScene("MainMenu", scenes::BuildMainMenu);
+}
+
+std::string ConfigureGame(engine::World& world, const GameConfig& config) {
+  RegisterScenes(world);
+  std::string error;
+  if (!ads::Behaviour::Of(world).Apply(config.ads, &error))
+    return "--ads " + config.ads + ": " + (error.empty() ? "not an ads mode" : error);
+  if (!config.dataDir.empty())
+    platform::EventLog::Of(world).OpenFile(config.dataDir / "events.jsonl");
+  return {};
+}
+
+}  // namespace game
