@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::RunTruckgame;
+using testing_support::TempDir;
+
+// Polls (without sleeping on a timer) until another process holds the folder's lock.
+void ProgramRunUntilLocked(const std::filesystem::path& data) {
+  const std::string probe = "flock -n '" + (data / "data.lock").string() + "' true";
+  for (int i = 0; i < 200000; ++i) {
+    if (std::filesystem::exists(data / "data.lock") && std::system(probe.c_str()) != 0) return;
+    sched_yield();
+  }
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(Program, TheTourRunsClean) {
+  TempDir dir;
+  const auto run = RunTruckgame(
+      dir.path() / "data", ReadFile(std::filesystem::path(TRUCK_SOURCE_DIR) / "scripts/tour.play"),
+      "--echo");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(Program, ExitCodesSayWhatWentWrong) {
+  struct Case {
+    std::string script;
+    int exitCode;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {"expect scene Privacy\nwait 0.5\n", 0, ""},
+      {"wait 1\nexpect scene MainMenu\n", 1, "line 2: expected scene MainMenu"},
+      {"tap NoSuchButton\n", 1, "line 1: there is no object \"NoSuchButton\""},
+      {"tap Title\n", 1, "has no button"},
+      {"until scene MainMenu 2\n", 1, "line 1: timed out after 2 s"},
+      {"# a comment\n\nfly away\n", 2, "line 3: unknown command \"fly\""},
+      {"wait soon\n", 2, "is not a number"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto run = RunTruckgame(dir.path() / "data", c.script);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
+  }
+}
+
+TEST(Program, AcceptedNoticeIsRememberedOnTheSameDataFolder) {
+  TempDir dir;
+  const auto data = dir.path() / "data";
+  auto first = RunTruckgame(data, "tap AcceptBtn\nuntil scene MainMenu 10\nquit\n");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  auto second = RunTruckgame(data, "expect hidden PrivacyPanel\nuntil scene Splash 1\n");
+  EXPECT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(ReadFile(data / "events.jsonl").find("ZR_SplashScreenStarted"), std::string::npos);
+}
+
+TEST(Program, ASecondProcessOnTheSameFolderIsRefused) {
+  TempDir dir;
+  const auto data = dir.path() / "data";
+  // The first game waits for commands on its input, holding the folder, until we close it.
+  const std::string first =
+      std::string(TRUCKGAME_BIN) + " --data '" + data.string() + "' --script - > /dev/null 2>&1";
+  FILE* holder = popen(first.c_str(), "w");
+  ASSERT_NE(holder, nullptr);
+  fputs("expect scene Privacy\n", holder);
+  fflush(holder);
+  // Wait until the first game has taken the folder (its lock file exists and is held).
+  ProgramRunUntilLocked(data);
+  const auto second = RunTruckgame(data, "wait 0.1\n");
+  pclose(holder);
+  EXPECT_EQ(second.exitCode, 1) << second.output;
+  EXPECT_NE(second.output.find(data.string()), std::string::npos) << second.output;
+}
+
+}  // namespace

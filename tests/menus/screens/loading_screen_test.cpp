@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/widgets.h"
+#include "menus/screens/fake_loading.h"
+#include "services/ads_manager.h"
+#include "state/game_manager.h"
+#include "state/save_data.h"
+#include "state/screen_change.h"
+#include "state/sound_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using game::GameManager;
+using game::SaveData;
+
+// The run as far as the main menu, then one screen change to a target.
+class LoadingScreen : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    SaveData::Privacy = 1;
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("MainMenu", 10.0));
+    world.RegisterScene("Target", [](engine::World& w) { w.CreateGameObject("TargetThing"); });
+  }
+  void ChangeTo(const std::string& target, std::optional<bool> isBack) {
+    game::ChangeScreen(target, isBack);
+    Frames(1);
+    ASSERT_EQ(world.activeSceneName(), "FakeLoading");
+  }
+};
+
+TEST_F(LoadingScreen, OpensTheStoredSceneAfterFourSecondsEvenFromAFrozenScene) {
+  world.time().set_timeScale(0.0f);
+  ChangeTo("Target", std::nullopt);
+  Frames(1);
+  EXPECT_EQ(world.time().timeScale(), 1.0f);
+  Seconds(3.9);
+  EXPECT_EQ(world.activeSceneName(), "FakeLoading");
+  EXPECT_TRUE(RunUntilScene("Target", 0.3));
+}
+
+TEST_F(LoadingScreen, InterstitialUnlessTheChangeAskedForNoneAndTheFlagIsCleared) {
+  for (bool isBack : {false, true}) {
+    prefs().DeleteKey("loadInterstitialAD");
+    const int before = AdCalls("interstitial.IsReady") + AdCalls("interstitial.Show");
+    ChangeTo("Target", isBack);
+    EXPECT_EQ(GameManager::_IsBack, isBack);
+    ASSERT_TRUE(RunUntilScene("Target", 5.0));
+    EXPECT_FALSE(GameManager::_IsBack);
+    const int asked = AdCalls("interstitial.IsReady") + AdCalls("interstitial.Show") - before;
+    EXPECT_EQ(prefs().HasKey("loadInterstitialAD"), !isBack);
+    EXPECT_EQ(asked > 0, !isBack);
+  }
+}
+
+TEST_F(LoadingScreen, WithoutAdsManagerStillCompletesAndStoresTheRequestKey) {
+  world.Destroy(engine::Ref<engine::GameObject>(&game::AdsManager::instance->gameObject()));
+  Frames(1);
+  ChangeTo("Target", false);
+  ASSERT_TRUE(RunUntilScene("Target", 5.0));
+  EXPECT_EQ(prefs().GetInt("loadInterstitialAD"), 5);
+}
+
+TEST_F(LoadingScreen, DeletesThePerTruckRecordsTheCityWrites) {
+  const std::vector<std::string> deleted = {"FuelSet0Truck1(Clone)", "DamageSet49Truck50(Clone)",
+                                            "FuelSet3Truck4(Clone)", "FuelSet5Truck1(Clone)",
+                                            "DamageSet49Truck5(Clone)"};
+  for (const auto& k : deleted) prefs().SetFloat(k, 20.0f);
+  prefs().SetFloat("FuelSet3Truck1(Clone)", 20.0f);
+  ChangeTo("Target", std::nullopt);
+  Frames(1);
+  for (const auto& k : deleted) EXPECT_FALSE(prefs().HasKey(k)) << k;
+  EXPECT_TRUE(prefs().HasKey("FuelSet3Truck1(Clone)"));
+}
+
+TEST_F(LoadingScreen, AnUnknownTargetOpensTheMainMenuInsteadOfHanging) {
+  for (const std::string target : {"NoSuchScene", ""}) {
+    ChangeTo(target, std::nullopt);
+    EXPECT_TRUE(RunUntilScene("MainMenu", 5.0)) << target;
+  }
+  EXPECT_TRUE(Logged("does not exist; opening MainMenu instead"));
+}
+
+TEST_F(LoadingScreen, ABarThatStartsFullStillRunsItsSteps) {
+  world.RegisterScene("FakeLoading", [](engine::World& w) {
+    auto loading = w.CreateGameObject("FakeLoading")->AddComponent<game::FakeLoading>();
+    loading->fillBar = w.CreateGameObject("fillBar")->AddComponent<engine::Image>();
+    loading->fillBar->set_fillAmount(1.0f);
+  });
+  ChangeTo("Target", std::nullopt);
+  EXPECT_TRUE(RunUntilScene("Target", 5.0));
+}
+
+TEST_F(LoadingScreen, AFrameThatJumpsPastEightyFivePercentRunsTheStepThenLoadsNextFrame) {
+  ChangeTo("Target", std::nullopt);
+  Frames(1);
+  auto loading = world.FindObjectOfType<game::FakeLoading>();
+  loading->fillBar->set_fillAmount(0.8f);
+  world.time().set_timeScale(3.0f);  // a capped frame adds 0.25
+  world.Frame(engine::Time::kMaxFrameTime);
+  EXPECT_TRUE(loading->oneTime);
+  EXPECT_FALSE(world.sceneLoadPending());
+  Frames(1);
+  EXPECT_EQ(world.activeSceneName(), "Target");
+}
+
+TEST_F(LoadingScreen, ChangeScreenStopsTheMusicStoresTheTargetAndKeepsTheCallerRunning) {
+  game::SoundManager::instance->PlayMainMenuBG();
+  game::ChangeScreen("Target", true);
+  EXPECT_EQ(world.activeSceneName(), "MainMenu");  // deferred to the end of the frame
+  EXPECT_EQ(SaveData::FakeLoading.Get(), "Target");
+  EXPECT_FALSE(game::SoundManager::instance->MainMenuSource->isPlaying());
+  Frames(1);
+  EXPECT_EQ(world.activeSceneName(), "FakeLoading");
+}
+
+}  // namespace
