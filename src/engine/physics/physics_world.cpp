@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_records.h"
+#include "engine/physics/ray_shapes.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/world.h"
 
@@ -526,45 +527,22 @@ void PhysicsWorld::EndOfFrame(World& /*world*/) {
 
 namespace {
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
-  uint32_t mask;
-  bool triggers;
-  uint64_t ignore_owner;
-  ColliderRecord* hit = nullptr;
-  btVector3 normal{0, 0, 0};
-
-  RayCallback(uint32_t m, bool t, uint64_t ignore) : mask(m), triggers(t), ignore_owner(ignore) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const PhysicsNode* node = NodeOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!node || (ignore_owner && node->owner == ignore_owner)) return false;
-    return triggers || !node->trigger;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    const PhysicsNode* node = NodeOf(r.m_collisionObject);
-    if (!node) return m_closestHitFraction;
-    ColliderRecord* c = node->collider;
-    if (!c) {
-      if (!node->body) return m_closestHitFraction;
-      const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-      const auto& solids = node->body->solids;
-      if (child < 0 || child >= static_cast<int>(solids.size())) return m_closestHitFraction;
-      c = solids[static_cast<size_t>(child)];
+// Gathers what the broadphase finds along a ray; the shapes are then tested exactly.
+struct Candidates : btBroadphaseRayCallback {
+  std::vector<const btCollisionObject*> objects;
+  Candidates(const btVector3& from, const btVector3& to) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
     }
-    if (!(Layers::Bit(c->collider->gameObject().layer()) & mask)) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    hit = c;
-    normal = normalInWorld
-                 ? r.m_hitNormalLocal
-                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
   }
 };
-
-// "No limit" still needs an end point; hits this far away are measured again over a short ray.
-constexpr float kFarRay = 100000.0f;
 
 }  // namespace
 
@@ -574,33 +552,48 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   Sync();
   const Vector3 dir = Normalized(direction);
   if (dir == Vector3(0.0f) || !(maxDistance >= 0.0f)) return false;
-  const float length = std::min(maxDistance, kFarRay);
+  // "No limit" still needs an end for the broadphase.
+  const float length = std::min(maxDistance, 1.0e6f);
   const uint64_t ignore_owner = ignore && ignore->record_ ? ignore->record_->serial : 0;
-  auto cast = [&](float len, RayCallback& cb) {
-    const btVector3 from = bt::ToBt(origin);
-    const btVector3 to = bt::ToBt(origin + dir * len);
-    bullet_->world.rayTest(from, to, cb);
-    return cb.hit != nullptr;
+  Candidates candidates(bt::ToBt(origin), bt::ToBt(origin + dir * length));
+  bullet_->broadphase.rayTest(bt::ToBt(origin), bt::ToBt(origin + dir * length), candidates);
+
+  float best = length;
+  const ColliderRecord* found = nullptr;
+  Vector3 found_normal(0.0f);
+  auto consider = [&](const ColliderRecord& c, const btCollisionShape& shape,
+                      const btTransform& pose) {
+    if (!(Layers::Bit(c.collider->gameObject().layer()) & layerMask)) return;
+    float d;
+    Vector3 n;
+    if (!bt::RayShape(shape, pose, origin, dir, best, d, n)) return;
+    // Ties go to the lower-numbered collider, whatever order the broadphase found them in.
+    if (found && d == best && c.serial > found->serial) return;
+    best = d;
+    found = &c;
+    found_normal = n;
   };
-  RayCallback cb(layerMask, triggers == QueryTriggers::Collide, ignore_owner);
-  if (!cast(length, cb)) return false;
-  float distance = cb.m_closestHitFraction * length;
-  if (length > 1000.0f) {
-    // A hit found over a very long ray is only as exact as the fraction; measure it again.
-    RayCallback fine(layerMask, triggers == QueryTriggers::Collide, ignore_owner);
-    const float again = std::min(distance + 1.0f, length);
-    if (cast(again, fine)) {
-      cb.hit = fine.hit;
-      cb.normal = fine.normal;
-      distance = fine.m_closestHitFraction * again;
+  for (const btCollisionObject* object : candidates.objects) {
+    const PhysicsNode* node = NodeOf(object);
+    if (!node || (ignore_owner && node->owner == ignore_owner)) continue;
+    if (node->trigger && triggers == QueryTriggers::Ignore) continue;
+    if (node->collider) {
+      consider(*node->collider, *node->collider->shape, object->getWorldTransform());
+      continue;
     }
+    const BodyRecord& body = *node->body;
+    if (body.solids.empty()) continue;
+    const btTransform& base = object->getWorldTransform();
+    for (const ColliderRecord* s : body.solids)
+      consider(*s, *s->shape, base * body.compound->getChildTransform(s->child_index));
   }
+  if (!found) return false;
   if (hit) {
-    hit->distance = distance;
-    hit->point = origin + dir * distance;
-    hit->normal = Normalized(bt::FromBt(cb.normal));
-    hit->collider = Ref<Collider>(cb.hit->collider);
-    hit->rigidbody = cb.hit->owner ? Ref<Rigidbody>(cb.hit->owner->rigidbody) : Ref<Rigidbody>();
+    hit->distance = best;
+    hit->point = origin + dir * best;
+    hit->normal = found_normal;
+    hit->collider = Ref<Collider>(found->collider);
+    hit->rigidbody = found->owner ? Ref<Rigidbody>(found->owner->rigidbody) : Ref<Rigidbody>();
   }
   return true;
 }
