@@ -99,10 +99,8 @@ struct BulletParts {
   PairFilter filter;
 };
 
-PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world),
-      bullet_(std::make_unique<BulletParts>()),
-      contacts_(std::make_unique<ContactTracker>()) {
+PhysicsWorld::PhysicsWorld()
+    : bullet_(std::make_unique<BulletParts>()), contacts_(std::make_unique<ContactTracker>()) {
   bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
   // Only moving objects need their bounds refreshed every step; we refresh moved statics.
   bullet_->world.setForceUpdateAllAabbs(false);
@@ -122,7 +120,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
   if (auto* existing = world.GetSystem<PhysicsWorld>()) return *existing;
-  return world.AddSystem<PhysicsWorld>(world);
+  return world.AddSystem<PhysicsWorld>();
 }
 
 btDynamicsWorld& PhysicsWorld::bullet() {

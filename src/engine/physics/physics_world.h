@@ -31,7 +31,7 @@ inline constexpr uint32_t kDefaultRaycastLayers = ~Layers::Bit(2);
 // transforms and reports contacts (see ContactTracker).
 class PhysicsWorld : public System {
  public:
-  explicit PhysicsWorld(World& world);
+  PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -75,7 +75,6 @@ class PhysicsWorld : public System {
   void WriteBack();
   void GatherContacts();
 
-  World& world_;
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // by serial
