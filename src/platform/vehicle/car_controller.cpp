@@ -124,7 +124,11 @@ void CarController::TakeInputs() {
 
 void CarController::FixedUpdate() {
   auto rb = Rigid();
-  if (!rb || !Prepare(*rb)) return;
+  if (!rb) {
+    vehicle_.reset();
+    return;
+  }
+  if (!Prepare(*rb)) return;
   TakeInputs();
   const float dt = time().deltaTime();
   const Vector3 v = rb->velocity();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_scene.h"
@@ -28,6 +30,55 @@ TEST_F(Bodies, BoxFallsOntoTheGroundAndComesToRest) {
   EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
   EXPECT_LT(box->speed(), 0.05f);
   EXPECT_TRUE(box->IsSleeping());
+}
+
+TEST_F(Bodies, EachShapeRestsOnTheGroundAtItsScaledSize) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject&)> add;
+    Vector3 scale;
+    float rest_y;  // of the object's origin
+  };
+  const Case cases[] = {
+      {"box",
+       [](engine::GameObject& g) { g.AddComponent<engine::BoxCollider>(); },
+       {1, 1, 1},
+       0.5f},
+      {"scaled box",
+       [](engine::GameObject& g) { g.AddComponent<engine::BoxCollider>(); },
+       {2, 3, 2},
+       1.5f},
+      {"sphere",
+       [](engine::GameObject& g) { g.AddComponent<engine::SphereCollider>()->set_radius(0.4f); },
+       {1, 1, 1},
+       0.4f},
+      {"capsule",
+       [](engine::GameObject& g) {
+         auto c = g.AddComponent<engine::CapsuleCollider>();
+         c->set_radius(0.3f);
+         c->set_height(1.8f);
+         c->set_center({0, 0.9f, 0});
+       },
+       {1, 1, 1},
+       0.0f},
+  };
+  std::vector<engine::Ref<Rigidbody>> bodies;
+  Build([&](engine::World& w) {
+    Ground(w);
+    float x = 0;
+    for (const Case& c : cases) {
+      auto go = w.CreateGameObject(c.name);
+      go->transform().set_position({x += 5, 4, 0});
+      go->transform().set_localScale(c.scale);
+      c.add(*go);
+      auto rb = go->AddComponent<Rigidbody>();
+      rb->set_freezeRotation(true);
+      bodies.push_back(rb);
+    }
+  });
+  Seconds(4.0);
+  for (size_t i = 0; i < bodies.size(); ++i)
+    EXPECT_NEAR(bodies[i]->transform().position().y, cases[i].rest_y, 0.05f) << cases[i].name;
 }
 
 TEST_F(Bodies, ForceModesAndLocalAxes) {
