@@ -4,12 +4,16 @@
 #include <limits>
 
 #include "engine/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
-// Queries of the current world's physics, for game code.
+// Queries of the current world's physics, for game code. Including this header brings in
+// everything game code needs of the 3D physics.
 class Physics {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
