@@ -20,7 +20,7 @@ class Camera : public testing_support::WorldTest {
     Build([&](engine::World& w) {
       truck_scene::Ground(w);
       truck = truck_scene::Truck(w, {0, 0, 0}, {.playerInputs = false});
-      camera = w.CreateGameObject("Korv_Camera")->AddComponent<VehicleCamera>();
+      camera = w.CreateGameObject("ChaseCamera")->AddComponent<VehicleCamera>();
       camera->playerCar = truck;
     });
     Seconds(1.0);
