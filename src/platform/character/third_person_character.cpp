@@ -1,5 +1,7 @@
 #include "platform/character/third_person_character.h"
 
+#include "engine/anim/animator.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,10 @@ void ThirdPersonCharacter::OnEnable() {
 
 void ThirdPersonCharacter::OnDisable() {
   isWalking = isRunning = false;
+  if (auto animator = GetComponentInChildren<engine::Animator>(true)) {
+    animator->SetBool("IsWalking", false);
+    animator->SetBool("IsRunning", false);
+  }
 }
 
 void ThirdPersonCharacter::FixedUpdate() {
@@ -58,6 +64,10 @@ void ThirdPersonCharacter::FixedUpdate() {
   }
   isRunning = push >= runThreshold;
   isWalking = push > kDeadZone && !isRunning;
+  if (auto animator = GetComponentInChildren<engine::Animator>()) {
+    animator->SetBool("IsWalking", isWalking);
+    animator->SetBool("IsRunning", isRunning);
+  }
 }
 
 }  // namespace character

@@ -1,5 +1,7 @@
 #include "platform/vehicle/vehicle_camera.h"
 
+#include "engine/render/camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,6 +53,8 @@ void VehicleCamera::LateUpdate() {
       Cinematic(*car);
       break;
   }
+  // The rig decides the view; the camera on the same object shows it.
+  if (auto camera = GetComponent<engine::Camera>()) camera->fieldOfView = fieldOfView;
 }
 
 void VehicleCamera::Chase(const CarController& car) {
