@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -11,6 +12,7 @@
 #include "platform/ads/banner_view.h"
 #include "platform/ads/plugin_class.h"
 #include "services/ad_unit_id.h"
+#include "services/loading_status.h"
 #include "services/reward_user_delegate.h"
 
 namespace game {
@@ -68,17 +70,6 @@ class AdHandler : public engine::Component {
   void OnAppOpenDismissedEvent(const std::string& adUnitId, const ads::AdInfo& adInfo);
   void OnAppOpenAdDisplayed(const std::string& adUnitId, const ads::AdInfo& adInfo);
   void OnAppOpenAdClosed(const std::string& adUnitId, const ads::AdInfo& adInfo);
-
-  // --- Not built yet: empty until the banners arrive. They are already called and registered
-  // where the start-up needs them.
-  void showingBanner();
-  void hidingBanner();
-  void showingMRECBanner();
-  void hidingMRECBanner();
-  void InitializeBannerAds();
-  void InitializeMRecAds();
-  // The second ad SDK's start callback, brought to the main thread.
-  void OnSecondSdkInitialized();
 
  private:
   void OnSdkInitializedEvent();
@@ -160,6 +151,96 @@ class AdHandler : public engine::Component {
   void ReportSecondSdkImpression(int& counter, const char* logWord, int adType,
                                  const std::string& identifier, const ads::AdValue& adValue);
   void CountImpression(int& counter, const char* logWord);
+  // ======== Banners and medium rectangles ========
+  // Two sources for each: the mediation SDK's banner and medium rectangle, and the second SDK's
+  // left and right small banners and its medium rectangle view. The second SDK's views are
+  // preferred: the mediation banner stands in once both small-banner lists are used up, the
+  // mediation rectangle while the second SDK's rectangle keeps failing.
+ public:
+  // The last showingBanner chose the second SDK's small banners.
+  bool secondBannerAD = false;
+  // A medium rectangle is wanted on screen; the left small banner gives it its place.
+  bool mediumBannerShow = false;
+  // The second SDK's ad unit identifiers, tried in order when a load fails; set by the scene.
+  std::vector<std::string> SmallBanner_1;
+  std::vector<std::string> SmallBanner_2;
+  std::vector<std::string> MediumBanner;
+  ads::ViewPosition banner1 = ads::ViewPosition::BottomLeft;
+  ads::ViewPosition banner2 = ads::ViewPosition::BottomRight;
+  ads::ViewPosition mediumBannerPosition = ads::ViewPosition::Center;
+  // Each view and the index of the identifier it was made for.
+  std::shared_ptr<ads::BannerView> SmallBanner_L1;
+  int SmallBanner_L1_Index = 0;
+  std::shared_ptr<ads::BannerView> SmallBanner_R2;
+  int SmallBanner_R2_Index = 0;
+  std::shared_ptr<ads::BannerView> MediumBannerView;
+  int MedianBanner_index = 0;
+  bool isSecondInitialized = false;
+  static bool isSmallBannerLoadedFirst;
+  static bool isSmallBannerLoadedSecond;
+  static bool isMediumBannerLoaded;
+  static LoadingStatus smallBannerleftStatus;
+  static LoadingStatus smallBanneRightstatus;
+  static LoadingStatus mediumBannerStatus;
+  // The view's identifier list is used up (the medium rectangle's is set at every failure).
+  bool banner1Failed = false;
+  bool banner2Failed = false;
+  bool bigBannerFailed = false;
+
+  // What screens call.
+  void showingBanner();
+  void hidingBanner();
+  void showingMRECBanner();
+  void hidingMRECBanner();
+
+  // Set-up: the mediation units when that SDK is initialised, the second SDK's views when it
+  // has started (its start callback, brought to the main thread).
+  void InitializeBannerAds();
+  void InitializeMRecAds();
+  void OnSecondSdkInitialized();
+
+  // The second SDK's views.
+  void Load_SmallBanner1();
+  void Load_SmallBanner2();
+  void LoadMediumBanner();
+  void CreateSmallBanner1();
+  void CreateSmallBanner2();
+  void CreateMediumBanner();
+  void DestroySmallBanner1();
+  void DestroySmallBanner2();
+  void DestroyMediumBanner();
+  void BindSmallBanner1();
+  void BindSmallBanner2();
+  void BindMediumBannerEvents();
+  void Show_SmallBanner1();
+  void Show_SmallBanner2();
+  void ShowMediumBanner();
+  void Hide_SmallBanner1Event();
+  void Hide_SmallBanner2Event();
+  void HideMediumBannerEvent();
+  bool IsSmallFirstBannerReady() const;
+  bool IsSecondBannerReady() const;
+  bool IsMediumBannerReady() const;
+
+  // Paid impressions of the second SDK's views, reported under the unit they showed.
+  void onSecondBanner1AdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& adValue);
+  void onSecondBanner2AdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& adValue);
+  void onSecondBigBannerAdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& adValue);
+
+ private:
+  enum class SecondView { Left, Right, Medium };
+  struct SecondViewSlot;
+  SecondViewSlot Slot(SecondView which);
+  void LoadSecondView(SecondView which);
+  void CreateSecondView(SecondView which);
+  void DestroySecondView(SecondView which);
+  void BindSecondView(SecondView which);
+  void OnSecondViewLoaded(SecondView which, const std::weak_ptr<ads::BannerView>& from);
+  void OnSecondViewLoadFailed(SecondView which, const std::weak_ptr<ads::BannerView>& from,
+                              const ads::LoadError& error);
+  void OnSecondViewPaid(SecondView which, const std::weak_ptr<ads::BannerView>& from,
+                        const ads::AdValue& value);
+  // ======== end of banners and medium rectangles ========
 };
 
 }  // namespace game

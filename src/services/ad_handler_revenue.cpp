@@ -84,6 +84,30 @@ void AdHandler::OnAppOpenRevenuePaidEventAttribSDK(const std::string& adUnitId,
   ReportMediationImpression(appOpen_imppCount, "AppOpen", kAppOpenType, adUnitId, adInfo);
 }
 
+// The paid view is the one at the list's current index; a list walked past its end (or empty)
+// names no unit, and then there is nothing to report under.
+namespace {
+const std::string* IdentifierAt(const std::vector<std::string>& list, int index) {
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)]
+                                                                : nullptr;
+}
+}  // namespace
+
+void AdHandler::onSecondBanner1AdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& v) {
+  if (const std::string* id = IdentifierAt(SmallBanner_1, SmallBanner_L1_Index))
+    secondAttribSDKEvent(*id, v);
+}
+
+void AdHandler::onSecondBanner2AdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& v) {
+  if (const std::string* id = IdentifierAt(SmallBanner_2, SmallBanner_R2_Index))
+    secondAttribSDKEvent(*id, v);
+}
+
+void AdHandler::onSecondBigBannerAdRevenuePaidEventBothAnalyticsAttrib(const ads::AdValue& v) {
+  if (const std::string* id = IdentifierAt(MediumBanner, MedianBanner_index))
+    BigBannerSecondAttribSDKEvent(*id, v);
+}
+
 void AdHandler::secondAttribSDKEvent(const std::string& identifier, const ads::AdValue& adValue) {
   ReportSecondSdkImpression(banner_imppCount, "Banner", kBannerType, identifier, adValue);
 }

@@ -50,13 +50,17 @@ TEST_F(AdHandlerTest, StartsTheSdksAndAsksForConsentThenWaitsForTheInitialisedEv
   Frames(1);
   auto calls = MediationCalls();
   calls.erase(calls.begin(), calls.begin() + 4);
-  EXPECT_THAT(calls, ElementsAre("appopen.Load", "interstitial.Load", "rewarded.Load"));
+  EXPECT_THAT(
+      calls, ElementsAre("appopen.Load", "banner.Create", "banner.SetPlacement", "banner.Hide",
+                         "mrec.Create", "mrec.SetPlacement", "interstitial.Load", "rewarded.Load"));
   EXPECT_EQ(sdk.calls().Named("appopen.Load")[0].args, std::vector<std::string>{"open"});
   EXPECT_EQ(sdk.calls().Named("interstitial.Load")[0].args, std::vector<std::string>{"inter"});
   EXPECT_EQ(sdk.calls().Named("rewarded.Load")[0].args, std::vector<std::string>{"video"});
   // Revenue goes to two handlers of each format, the app-open close to two.
   EXPECT_EQ(sdk.appOpen().onHidden.size(), 2u);
   EXPECT_EQ(sdk.appOpen().onRevenuePaid.size(), 2u);
+  EXPECT_EQ(sdk.banner().onRevenuePaid.size(), 2u);
+  EXPECT_EQ(sdk.mrec().onRevenuePaid.size(), 2u);
   EXPECT_EQ(sdk.interstitial().onRevenuePaid.size(), 2u);
   EXPECT_EQ(sdk.rewarded().onRevenuePaid.size(), 2u);
   EXPECT_EQ(sdk.rewarded().onReceivedReward.size(), 1u);
