@@ -1,3 +1,7 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/settings.h"
 #include "scenes/reward_panel.h"
 #include "scenes/scene_builders.h"
@@ -21,6 +25,17 @@ AdUnitId UnitIds(const engine::Settings& settings) {
   return ids;
 }
 
+// The second SDK's identifier lists, tried in order; a setting holds one as a comma-separated
+// list.
+std::vector<std::string> IdList(const engine::Settings& settings, const char* key,
+                                const char* defaults) {
+  std::vector<std::string> ids;
+  std::stringstream in(settings.Get(key, defaults));
+  for (std::string id; std::getline(in, id, ',');)
+    if (!id.empty()) ids.push_back(id);
+  return ids;
+}
+
 }  // namespace
 
 void BuildPersistentObjects(engine::World& world) {
@@ -30,6 +45,9 @@ void BuildPersistentObjects(engine::World& world) {
 
   auto handler = world.CreateGameObject("AdHandler")->AddComponent<AdHandler>();
   handler->SceneAd_ID = std::make_shared<AdUnitId>(UnitIds(settings));
+  handler->SmallBanner_1 = IdList(settings, "banner_view_left", "left-view-1,left-view-2");
+  handler->SmallBanner_2 = IdList(settings, "banner_view_right", "right-view-1,right-view-2");
+  handler->MediumBanner = IdList(settings, "mrec_view", "mrec-view-1,mrec-view-2");
   BuildRewardPanel(world, handler);
 
   auto manager = world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
