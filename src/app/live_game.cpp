@@ -1,11 +1,16 @@
 #include "app/live_game.h"
 
+#include <algorithm>
 #include "app/screen_view.h"
 #include "engine/format.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
+
 #include "platform/ads/behaviour.h"
 #include "platform/analytics/analytics.h"
+#include "platform/character/third_person_character.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/scene_manager.h"
 #include "state/save_data.h"
 
 namespace app {
@@ -44,12 +49,22 @@ std::string LiveGame::ReadText(engine::GameObject& object, std::string& text) {
   return "\"" + object.name() + "\" shows no text";
 }
 
-std::string LiveGame::Move(float, float) {
-  return "there is no driver on foot in this build";
+LiveGame::LiveGame(engine::World& world)
+    : world_(world), tilt_(std::make_shared<vehicle::FixedAccelerometer>()) {
+  vehicle::Accelerometer::Install(tilt_);
 }
 
-std::string LiveGame::Tilt(float) {
-  return "there is no tilt input in this build";
+std::string LiveGame::Move(float x, float y) {
+  auto driver = world_.FindObjectOfType<character::ThirdPersonCharacter>();
+  if (!driver) return "there is no driver on foot in this scene";
+  driver->moveInput = {std::clamp(x, -1.0f, 1.0f), std::clamp(y, -1.0f, 1.0f)};
+  return {};
+}
+
+std::string LiveGame::Tilt(float x) {
+  // The phone held in landscape: tilting it sideways tips gravity along the screen's x axis.
+  tilt_->value = {std::clamp(x, -1.0f, 1.0f), 0.0f, -1.0f};
+  return {};
 }
 
 std::string LiveGame::SetAdsMode(const std::string& mode) {
@@ -67,6 +82,12 @@ void LiveGame::State(std::ostream& out) {
   out << "scene " << world_.activeSceneName() << "\n"
       << "coins " << game::SaveData::Coins.Get() << "\n"
       << "timescale " << engine::DefaultFloatText(world_.time().timeScale()) << "\n";
+  if (auto truck = vehicle::SceneManager::activePlayerVehicle()) {
+    const engine::Vector3 p = truck->transform().position();
+    out << "truck " << truck->name() << "  speed " << engine::FixedDecimals(truck->speed, 1)
+        << " km/h  position " << engine::FixedDecimals(p.x, 1) << " "
+        << engine::FixedDecimals(p.y, 1) << " " << engine::FixedDecimals(p.z, 1) << "\n";
+  }
 }
 
 std::vector<std::string> LiveGame::TakeNewEvents() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "app/game_access.h"
+#include "platform/vehicle/accelerometer.h"
 
 namespace app {
 
 // The interpreter's way into the running game: widgets, the device, and the stand-ins.
 class LiveGame : public GameAccess {
  public:
-  explicit LiveGame(engine::World& world) : world_(world) {}
+  explicit LiveGame(engine::World& world);
 
   std::string Tap(engine::GameObject& object) override;
   std::string Type(engine::GameObject& object, const std::string& text) override;
@@ -23,6 +26,7 @@ class LiveGame : public GameAccess {
 
  private:
   engine::World& world_;
+  std::shared_ptr<vehicle::FixedAccelerometer> tilt_;
   size_t events_seen_ = 0;
 };
 

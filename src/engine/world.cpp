@@ -286,7 +286,7 @@ bool World::LoadScene(const std::string& name) {
 
 void World::DoSceneLoad() {
   const std::string name = std::exchange(pending_scene_, {});
-  for (auto& s : systems_) s->SceneUnloading(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading(*this);
   for (auto& root : RootRefs())
     if (root && !root->persistent_) DestroyTreeNow(*root);
   ProcessDestroys();
@@ -564,7 +564,7 @@ void World::PhysicsSteps() {
       if (c->started_ && c->enable_delivered_ && !c->silenced_)
         Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (auto& s : systems_) s->PhysicsStep(*this, step);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(*this, step);
     time_.in_fixed_step_ = false;
     ResumeRoutines(true);
   }
@@ -603,7 +603,7 @@ void World::Frame(double realSeconds) {
   }
   std::erase_if(timed_destroys_, [](const TimedDestroy& t) { return !t.object; });
 
-  for (auto& s : systems_) s->Animate(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this);
 
   const size_t m = components_.size();
   for (size_t i = 0; i < m; ++i) {
@@ -620,7 +620,7 @@ void World::EndOfFrame() {
   ProcessDestroys();
   if (!pending_scene_.empty()) DoSceneLoad();
   SweepRoutines();
-  for (auto& s : systems_) s->EndOfFrame(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame(*this);
 }
 
 void World::StepFrames(int frames) {
@@ -651,7 +651,7 @@ void World::Quit() {
     if (c->enable_delivered_ && !c->silenced_)
       Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   }
-  for (auto& s : systems_) s->Quitting(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Quitting(*this);
 }
 
 void World::ReportFault(const Component* component, const char* callback, std::string_view what) {

@@ -1,4 +1,5 @@
 #include "engine/settings.h"
+#include "scenes/reward_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/sound_object.h"
 #include "services/ad_handler.h"
@@ -29,6 +30,7 @@ void BuildPersistentObjects(engine::World& world) {
 
   auto handler = world.CreateGameObject("AdHandler")->AddComponent<AdHandler>();
   handler->SceneAd_ID = std::make_shared<AdUnitId>(UnitIds(settings));
+  BuildRewardPanel(world, handler);
 
   auto manager = world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
   manager->_AdsCalling = handler;

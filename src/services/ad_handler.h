@@ -6,9 +6,12 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/ui/text.h"
 #include "platform/ads/ad_types.h"
+#include "platform/ads/banner_view.h"
 #include "platform/ads/plugin_class.h"
 #include "services/ad_unit_id.h"
+#include "services/reward_user_delegate.h"
 
 namespace game {
 
@@ -66,8 +69,8 @@ class AdHandler : public engine::Component {
   void OnAppOpenAdDisplayed(const std::string& adUnitId, const ads::AdInfo& adInfo);
   void OnAppOpenAdClosed(const std::string& adUnitId, const ads::AdInfo& adInfo);
 
-  // --- Not built yet: empty until the banners, the rewarded-video panel and the revenue
-  // reports arrive. They are already called and registered where the start-up needs them.
+  // --- Not built yet: empty until the banners arrive. They are already called and registered
+  // where the start-up needs them.
   void showingBanner();
   void hidingBanner();
   void showingMRECBanner();
@@ -76,14 +79,6 @@ class AdHandler : public engine::Component {
   void InitializeMRecAds();
   // The second ad SDK's start callback, brought to the main thread.
   void OnSecondSdkInitialized();
-  void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const ads::Reward& reward,
-                                       const ads::AdInfo& adInfo);
-  void OnAdRevenuePaidEvent(const std::string& adUnitId, const ads::AdInfo& adInfo);
-  void OnAppOpenRevenuePaidEventAttribSDK(const std::string& adUnitId, const ads::AdInfo& adInfo);
-  void onInterstitialRevenuePaidEventAttribSDK(const std::string& adUnitId,
-                                               const ads::AdInfo& adInfo);
-  void OnRewardedAdRevenuePaidEventAttribSDK(const std::string& adUnitId,
-                                             const ads::AdInfo& adInfo);
 
  private:
   void OnSdkInitializedEvent();
@@ -97,6 +92,74 @@ class AdHandler : public engine::Component {
     return Bind(
         std::function<void(Args...)>([this, method](Args... args) { (this->*method)(args...); }));
   }
+
+  // ---------------------------------------------------------------------------------------------
+  // Rewarded videos behind the question panel.
+ public:
+  using RewardUserDelegate = game::RewardUserDelegate;
+
+  // Scene-set: the question panel, whose Yes and No buttons call YesButton and NoButton, and its
+  // question text. Both live under the handler's own object, so they outlive scene loads with it.
+  engine::Ref<engine::GameObject> RewardCheckPanel;
+  engine::Ref<engine::Text> RewardPanelDescription;
+  // The reward of the panel now open; a new panel request replaces it.
+  RewardUserDelegate del;
+  // The reward of the video last shown; the SDK's reward event runs it.
+  static RewardUserDelegate NotifyReward;
+
+  // Freezes play and asks `description` with Yes and No; Yes plays a rewarded video, and its
+  // reward runs `rewardAfterAd`, which grants the reward and closes the panel with AfterReward or
+  // AfterRewardBigBannerContinue.
+  void ShowRewardedVideoWithPanel(RewardUserDelegate rewardAfterAd, const std::string& description);
+  void YesButton();
+  void NoButton();
+  // Shows a ready rewarded video whose reward runs `_delegate`; without one nothing happens.
+  void ShowRewardedAd(RewardUserDelegate _delegate);
+  // Close the panel and resume play; the first also takes the medium rectangle down.
+  void AfterReward();
+  void AfterRewardBigBannerContinue();
+  // A rewarded video without the panel, for binding in scene data.
+  void WatchReward();
+  void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const ads::Reward& reward,
+                                       const ads::AdInfo& adInfo);
+
+ private:
+  void rewardDone();
+  void LogPanelEvent(const char* name);
+
+  // ---------------------------------------------------------------------------------------------
+  // Ad revenue reports.
+ public:
+  // Paid impressions per format since start, for the attribution log lines. The banner count
+  // takes both SDKs' banners, the MREC count both SDKs' medium rectangles.
+  int banner_imppCount = 0;
+  int rewarded_imppCount = 0;
+  int appOpen_imppCount = 0;
+  int interstitial_imppCount = 0;
+  int MREC_imppCount = 0;
+
+  // Mediation SDK revenue: the analytics report of every format, then each format's attribution
+  // report.
+  void OnAdRevenuePaidEvent(const std::string& adUnitId, const ads::AdInfo& adInfo);
+  void onBannerAdRevenuePaidEventAttribSDK(const std::string& adUnitId, const ads::AdInfo& adInfo);
+  void onMediumRectangleRevenuePaidEventAttribSDK(const std::string& adUnitId,
+                                                  const ads::AdInfo& adInfo);
+  void onInterstitialRevenuePaidEventAttribSDK(const std::string& adUnitId,
+                                               const ads::AdInfo& adInfo);
+  void OnRewardedAdRevenuePaidEventAttribSDK(const std::string& adUnitId,
+                                             const ads::AdInfo& adInfo);
+  void OnAppOpenRevenuePaidEventAttribSDK(const std::string& adUnitId, const ads::AdInfo& adInfo);
+  // Second SDK revenue, attribution only: a small banner view's and the MREC view's paid
+  // impression, `identifier` being the view's ad unit.
+  void secondAttribSDKEvent(const std::string& identifier, const ads::AdValue& adValue);
+  void BigBannerSecondAttribSDKEvent(const std::string& identifier, const ads::AdValue& adValue);
+
+ private:
+  void ReportMediationImpression(int& counter, const char* logWord, int adType,
+                                 const std::string& adUnitId, const ads::AdInfo& adInfo);
+  void ReportSecondSdkImpression(int& counter, const char* logWord, int adType,
+                                 const std::string& identifier, const ads::AdValue& adValue);
+  void CountImpression(int& counter, const char* logWord);
 };
 
 }  // namespace game

@@ -52,6 +52,8 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
       {"until scene MainMenu 2\n", 1, "line 1: timed out after 2 s"},
       {"# a comment\n\nfly away\n", 2, "line 3: unknown command \"fly\""},
       {"wait soon\n", 2, "is not a number"},
+      {"move 1 0\n", 1, "line 1: there is no driver on foot in this scene"},
+      {"tilt 0.5\nads nofill\nbackground\nforeground\nstate\n", 0, "coins 0"},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -46,7 +46,12 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& 
 
 void Analytics::CheckAndFixDependencies(std::function<void(DependencyStatus status)> onDone) {
   calls_.Add("CheckAndFixDependencies");
-  thread_.After(0.0, [this, onDone = std::move(onDone)] {
+  double seconds;
+  {
+    std::lock_guard lock(mutex_);
+    seconds = dependency_check_seconds_;
+  }
+  thread_.After(seconds, [this, onDone = std::move(onDone)] {
     DependencyStatus status;
     {
       std::lock_guard lock(mutex_);
@@ -70,6 +75,11 @@ void Analytics::SetCollectionEnabled(bool enabled) {
 void Analytics::set_dependencyStatus(DependencyStatus status) {
   std::lock_guard lock(mutex_);
   dependency_status_ = status;
+}
+
+void Analytics::set_dependencyCheckSeconds(double seconds) {
+  std::lock_guard lock(mutex_);
+  dependency_check_seconds_ = seconds;
 }
 
 bool Analytics::collectionEnabled() const {

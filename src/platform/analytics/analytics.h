@@ -74,6 +74,9 @@ class Analytics : public engine::System {
 
   // --- for tests and the program ---
   void set_dependencyStatus(DependencyStatus status);
+  // How long a dependency check takes, in real seconds; 0 (the default) answers in the next frame
+  // hook.
+  void set_dependencyCheckSeconds(double seconds);
   bool collectionEnabled() const;
   // Every event collected in this run, in order.
   std::vector<LoggedEvent> events() const;
@@ -89,6 +92,7 @@ class Analytics : public engine::System {
   mutable std::mutex mutex_;
   bool collection_enabled_ = true;
   DependencyStatus dependency_status_ = DependencyStatus::Available;
+  double dependency_check_seconds_ = 0.0;
   std::vector<LoggedEvent> events_;
   platform::SdkThread thread_;  // last: joined first
 };

@@ -54,4 +54,15 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThreadOnTheNextFrame) {
   EXPECT_NE(sdk.workerThreadId(), std::this_thread::get_id());
 }
 
+TEST_F(AnalyticsTest, DependencyCheckCanTakeItsTimeOnTheRealClock) {
+  sdk.set_dependencyCheckSeconds(2.0);
+  world.time().set_timeScale(0.0f);  // a paused game still gets its answer
+  std::atomic<bool> done{false};
+  sdk.CheckAndFixDependencies([&](analytics::DependencyStatus) { done = true; });
+  Seconds(1.9);
+  EXPECT_FALSE(done.load());
+  Seconds(0.2);
+  EXPECT_TRUE(done.load());
+}
+
 }  // namespace

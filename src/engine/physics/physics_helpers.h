@@ -1,0 +1,77 @@
+#pragma once
+
+// Small helpers shared by the physics world's files.
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/game_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_records.h"
+
+namespace engine::physics_detail {
+
+inline const PhysicsNode* NodeOf(const btCollisionObject* object) {
+  return object ? static_cast<const PhysicsNode*>(object->getUserPointer()) : nullptr;
+}
+
+inline bool Near(const Vector3& a, const Vector3& b) {
+  const Vector3 d = glm::abs(a - b);
+  return d.x <= 1e-5f && d.y <= 1e-5f && d.z <= 1e-5f;
+}
+
+inline bool Near(const Quaternion& a, const Quaternion& b) {
+  return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f;
+}
+
+// The centre of a collider's shape and its rotation, in world space.
+inline void ShapePose(const Collider& c, Vector3& position, Quaternion& rotation) {
+  const Transform& t = c.transform();
+  position = t.TransformPoint(c.center());
+  rotation = t.rotation();
+}
+
+inline btTransform RelativePose(const GameObject& bodyObject, const Collider& c) {
+  Vector3 p;
+  Quaternion q;
+  ShapePose(c, p, q);
+  const Transform& bt = bodyObject.transform();
+  const Quaternion inv = glm::inverse(bt.rotation());
+  return bt::Pose(inv * (p - bt.position()), inv * q);
+}
+
+inline btTransform ObjectPose(const GameObject& object) {
+  return bt::Pose(object.transform().position(), object.transform().rotation());
+}
+
+inline btTransform Offset(const Vector3& v) {
+  return btTransform(btQuaternion::getIdentity(), bt::ToBt(v));
+}
+
+// Which pairs Bullet looks at: nothing of one owner against itself, and nothing between parties
+// that can neither move nor report (static against static, kinematic against static solids).
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const PhysicsNode* a = NodeOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const PhysicsNode* b = NodeOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b || a->owner == b->owner) return false;
+    if (!a->body && !b->body) return false;
+    if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
+    return true;
+  }
+};
+
+}  // namespace engine::physics_detail
+
+namespace engine {
+
+struct BulletParts {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  physics_detail::PairFilter filter;
+};
+
+}  // namespace engine

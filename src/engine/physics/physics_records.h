@@ -1,0 +1,66 @@
+#pragma once
+
+// The physics world's own bookkeeping: what stands behind each Bullet object.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+struct BodyRecord;
+struct ColliderRecord;
+
+// What a Bullet object's user pointer names. `owner` is the serial of the body, or of the collider
+// itself when it is static: contacts are counted once per pair of owners.
+struct PhysicsNode {
+  BodyRecord* body = nullptr;          // the owning body; null for a static collider
+  ColliderRecord* collider = nullptr;  // null for a body's compound
+  uint64_t owner = 0;
+  bool trigger = false;
+  bool dynamic = false;
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  uint64_t serial = 0;
+  BodyRecord* owner = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  // Static colliders and triggers have an object of their own; solids of a body are children
+  // of its compound.
+  std::unique_ptr<btCollisionObject> object;
+  int child_index = -1;
+  // Pose relative to the owning body's object (not its centre of mass).
+  btTransform local = btTransform::getIdentity();
+  // What Bullet was last given, to notice moves.
+  Vector3 position{0.0f};
+  Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 scale{1.0f};
+  PhysicsNode node;
+};
+
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;
+  uint64_t serial = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btEmptyShape> empty;  // a body without colliders
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> solids;    // compound children, in serial order
+  std::vector<ColliderRecord*> triggers;  // each with an object of its own
+  bool in_world = false;
+  bool dirty = true;
+  Vector3 com{0.0f};
+  // The object pose the last step wrote, to tell the game's teleports from our own writes.
+  Vector3 written_position{0.0f};
+  Quaternion written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 velocity_before_step{0.0f};
+  PhysicsNode node;
+};
+
+}  // namespace engine

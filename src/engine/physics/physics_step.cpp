@@ -1,0 +1,196 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/game_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_helpers.h"
+#include "engine/physics/physics_records.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/world.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+void PhysicsWorld::SyncPoses(float dt) {
+  for (auto& r : colliders_) {
+    if (r->owner || !r->object) continue;
+    Vector3 p;
+    Quaternion q;
+    ShapePose(*r->collider, p, q);
+    const Vector3 s = r->collider->transform().lossyScale();
+    if (!Near(s, r->scale)) {
+      // A new size: easiest as a fresh object.
+      Changed(*r->collider);
+      continue;
+    }
+    if (Near(p, r->position) && Near(q, r->rotation)) continue;
+    r->position = p;
+    r->rotation = q;
+    r->object->setWorldTransform(bt::Pose(p, q));
+    bullet_->world.updateSingleAabb(r->object.get());
+  }
+  Sync();  // the re-made ones
+
+  for (auto& record : bodies_) {
+    if (!record->in_world) continue;
+    Rigidbody& rb = *record->rigidbody;
+    btRigidBody& body = *record->body;
+    const GameObject& go = rb.gameObject();
+    const Vector3 p = go.transform().position();
+    const Quaternion q = go.transform().rotation();
+    const bool teleported =
+        !Near(p, record->written_position) || !Near(q, record->written_rotation);
+    // Colliders on child objects may have been moved within the body.
+    for (ColliderRecord* s : record->solids) {
+      if (&s->collider->gameObject() == &go) continue;
+      const btTransform local = RelativePose(go, *s->collider);
+      if (local == s->local) continue;
+      s->local = local;
+      record->compound->updateChildTransform(s->child_index, Offset(-record->com) * local);
+    }
+    if (rb.isKinematic()) {
+      const Vector3 tp = rb.move_position_.value_or(p);
+      const Quaternion tq = rb.move_rotation_.value_or(q);
+      const btTransform pose = bt::Pose(tp, tq) * Offset(record->com);
+      if (rb.move_position_ || rb.move_rotation_) {
+        body.setWorldTransform(pose);  // Bullet derives the velocity from the last pose
+      } else if (teleported) {
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+      }
+      record->velocity_before_step = bt::FromBt(body.getLinearVelocity());
+    } else {
+      if (teleported) {
+        const btTransform pose = bt::Pose(p, q) * Offset(record->com);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+      }
+      const float inv_mass = body.getInvMass();
+      if (rb.pending_impulse_ != Vector3(0.0f)) {
+        body.applyCentralImpulse(bt::ToBt(rb.pending_impulse_));
+        rb.wake_pending_ = true;
+      }
+      if (rb.pending_force_ != Vector3(0.0f)) {
+        body.applyCentralForce(bt::ToBt(rb.pending_force_));
+        rb.wake_pending_ = true;
+      }
+      if (rb.wake_pending_) body.activate(true);
+      if (body.isActive()) rb.sleep_requested_ = false;
+      if (body.isActive() && inv_mass > 0.0f) {
+        body.setLinearVelocity(body.getLinearVelocity() / (1.0f + rb.drag() * dt));
+        body.setAngularVelocity(body.getAngularVelocity() / (1.0f + rb.angularDrag() * dt));
+      }
+      record->velocity_before_step = bt::FromBt(body.getLinearVelocity());
+    }
+    rb.pending_force_ = rb.pending_impulse_ = Vector3(0.0f);
+    rb.wake_pending_ = false;
+    if (!record->triggers.empty()) {
+      const btTransform base =
+          bt::Pose(rb.move_position_.value_or(p), rb.move_rotation_.value_or(q));
+      for (ColliderRecord* t : record->triggers) t->object->setWorldTransform(base * t->local);
+    }
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (auto& record : bodies_) {
+    if (!record->in_world) continue;
+    Rigidbody& rb = *record->rigidbody;
+    Transform& t = rb.transform();
+    if (rb.isKinematic()) {
+      if (rb.move_position_) t.set_position(*rb.move_position_);
+      if (rb.move_rotation_) t.set_rotation(*rb.move_rotation_);
+      rb.move_position_.reset();
+      rb.move_rotation_.reset();
+    } else if (record->body->isActive()) {
+      const btTransform pose = record->body->getWorldTransform() * Offset(-record->com);
+      t.set_position(bt::FromBt(pose.getOrigin()));
+      t.set_rotation(bt::FromBt(pose.getRotation()));
+    }
+    record->written_position = t.position();
+    record->written_rotation = t.rotation();
+  }
+}
+
+void PhysicsWorld::GatherContacts() {
+  btDispatcher& dispatcher = bullet_->dispatcher;
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    const PhysicsNode* na = NodeOf(m->getBody0());
+    const PhysicsNode* nb = NodeOf(m->getBody1());
+    if (!na || !nb) continue;
+    const bool trigger = na->trigger || nb->trigger;
+    // A compound reports which child touched; pick the lowest-numbered collider on each side.
+    auto collider_of = [](const PhysicsNode& node, int child) -> ColliderRecord* {
+      if (node.collider) return node.collider;
+      const auto& solids = node.body->solids;
+      if (child >= 0 && child < static_cast<int>(solids.size())) return solids[child];
+      return solids.empty() ? nullptr : solids.front();
+    };
+    ContactTracker::Touch touch;
+    touch.trigger = trigger;
+    ColliderRecord* ca = nullptr;
+    ColliderRecord* cb = nullptr;
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (trigger && pt.getDistance() > 0) continue;  // near, not inside
+      ColliderRecord* pa = collider_of(*na, pt.m_index0);
+      ColliderRecord* pb = collider_of(*nb, pt.m_index1);
+      if (pa && (!ca || pa->serial < ca->serial)) ca = pa;
+      if (pb && (!cb || pb->serial < cb->serial)) cb = pb;
+      touch.points.push_back(
+          {bt::FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+           bt::FromBt(pt.m_normalWorldOnB), pt.getDistance()});
+    }
+    if (!ca || !cb) continue;
+    auto side = [](const PhysicsNode& node, ColliderRecord& c) {
+      ContactTracker::Side s;
+      s.collider = Ref<Collider>(c.collider);
+      s.collider_serial = c.serial;
+      s.owner = node.owner;
+      if (node.body) {
+        s.body = Ref<Rigidbody>(node.body->rigidbody);
+        s.velocity_before = node.body->velocity_before_step;
+        s.velocity = bt::FromBt(node.body->body->getLinearVelocity());
+      }
+      return s;
+    };
+    touch.a = side(*na, *ca);
+    touch.b = side(*nb, *cb);
+    if (touch.a.owner > touch.b.owner) {
+      std::swap(touch.a, touch.b);
+      for (ContactPoint& p : touch.points) p.normal = -p.normal;
+    }
+    contacts_->Observe(std::move(touch));
+  }
+}
+
+void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
+  Sync();
+  SyncPoses(dt);
+  bullet_->world.stepSimulation(dt, 0);
+  WriteBack();
+  GatherContacts();
+  contacts_->Dispatch();
+}
+
+void PhysicsWorld::SceneUnloading(World& /*world*/) {
+  contacts_->set_suppressed(true);
+}
+
+void PhysicsWorld::EndOfFrame(World& /*world*/) {
+  contacts_->set_suppressed(false);
+}
+
+}  // namespace engine

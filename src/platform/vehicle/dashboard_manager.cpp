@@ -1,0 +1,17 @@
+#include "platform/vehicle/dashboard_manager.h"
+
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/car_nos.h"
+#include "platform/vehicle/scene_manager.h"
+
+namespace vehicle {
+
+void DashboardManager::Update() {
+  auto car = SceneManager::activePlayerVehicle();
+  if (!car) return;
+  speed = car->absoluteSpeed;
+  engineRPM = car->engineRPM;
+  if (auto nos = car->GetComponentInChildren<CarNos>()) nosGaugeFill = nos->nosAmount;
+}
+
+}  // namespace vehicle

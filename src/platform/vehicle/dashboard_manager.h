@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vehicle {
+
+// The driving screen's read-outs of the active player car, refreshed every frame: its speed,
+// engine revs and NOS gauge (0..1). Without a car they keep their last values.
+class DashboardManager : public engine::Component {
+ public:
+  float speed = 0.0f;  // km/h
+  float engineRPM = 0.0f;
+  float nosGaugeFill = 1.0f;
+
+  void Update() override;
+};
+
+}  // namespace vehicle
