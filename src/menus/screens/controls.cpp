@@ -1,6 +1,7 @@
 #include "menus/screens/controls.h"
 
 #include "menus/screens/option_images.h"
+#include "platform/vehicle/settings.h"
 #include "state/save_data.h"
 
 namespace game {
@@ -24,18 +25,19 @@ void Controls::SetControlsUI() {
 }
 
 void Controls::ArrowSet() {
-  Choose(kArrows);
+  Choose(vehicle::ControlScheme::TouchButtons, kArrows);
 }
 
 void Controls::GyroSet() {
-  Choose(kTilt);
+  Choose(vehicle::ControlScheme::Tilt, kTilt);
 }
 
 void Controls::SteeringSet() {
-  Choose(kSteeringWheel);
+  Choose(vehicle::ControlScheme::SteeringWheel, kSteeringWheel);
 }
 
-void Controls::Choose(int control) {
+void Controls::Choose(vehicle::ControlScheme scheme, int control) {
+  vehicle::Settings::set_controlScheme(scheme);
   SaveData::Control = control;
   SetControlsUI();
 }

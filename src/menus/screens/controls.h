@@ -4,6 +4,7 @@
 #include "engine/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "platform/vehicle/settings.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class Controls : public engine::Component {
   void SteeringSet();
 
  private:
-  void Choose(int control);
+  void Choose(vehicle::ControlScheme scheme, int control);
 };
 
 }  // namespace game

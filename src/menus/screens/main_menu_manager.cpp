@@ -5,9 +5,9 @@
 #include "engine/prefs.h"
 #include "engine/settings.h"
 #include "engine/world.h"
-#include "menus/screens/ad_access.h"
 #include "menus/screens/privacy_manager.h"
 #include "platform/analytics/analytics.h"
+#include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/screen_change.h"
 #include "state/sound_manager.h"
@@ -37,7 +37,7 @@ void MainMenuManager::Awake() {
 void MainMenuManager::Start() {
   auto& prefs = engine::Prefs::Of(world());
   if (prefs.GetInt("Profile", 0) != 0) {
-    if (auto ads = ScreenAds()) ads->showingBanner();
+    if (auto ads = AdsCalling()) ads->showingBanner();
     SetShown(dailyReward, false);
     // One spin a visit: spins not spent on an earlier visit do not pile up.
     prefs.SetInt("SpinAvail", 1);

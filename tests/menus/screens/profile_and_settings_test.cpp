@@ -8,6 +8,7 @@
 #include "menus/screens/controls.h"
 #include "menus/screens/quality.h"
 #include "menus/screens/top_bar.h"
+#include "platform/vehicle/settings.h"
 #include "state/save_data.h"
 #include "support/game_fixture.h"
 #include "support/ui_driver.h"
@@ -133,9 +134,11 @@ TEST_F(ProfileAndSettings, ChoosingAnOptionStoresItAndMarksItAtOnce) {
   for (const auto& [button, value] : controls) {
     ASSERT_TRUE(Tap(world, button));
     EXPECT_EQ(SaveData::Control.Get(), value) << button;
+    EXPECT_EQ(vehicle::Settings::controlScheme(), static_cast<vehicle::ControlScheme>(value));
     EXPECT_EQ(Selected(controlImages), value) << button;
   }
-  // Quality is only stored and shown: nothing else in the store changes.
+  ASSERT_TRUE(Tap(world, "SteeringSet"));
+  // Quality is only stored and shown: nothing else in the store or the driving controls changes.
   const std::vector<std::tuple<const char*, int, int>> qualities = {
       {"HighSet", 2, 2}, {"LowSet", 1, 0}, {"MedSet", 0, 1}};
   for (const auto& [button, value, image] : qualities) {
@@ -147,6 +150,7 @@ TEST_F(ProfileAndSettings, ChoosingAnOptionStoresItAndMarksItAtOnce) {
     before.erase("Quality");
     after.erase("Quality");
     EXPECT_EQ(before, after) << button;
+    EXPECT_EQ(vehicle::Settings::controlScheme(), vehicle::ControlScheme::SteeringWheel);
   }
 }
 
