@@ -19,7 +19,7 @@ void Controls::OnEnable() {
 
 void Controls::SetControlsUI() {
   const int c = SaveData::Control;
-  // A stored value outside the three schemes shows the arrows, the scheme it drives with.
+  // A stored value outside the three schemes shows the arrows selected.
   const int shown = c == kSteeringWheel ? 2 : (c == kTilt ? 1 : 0);
   ShowChosenOption({ArrowImg, GyroImg, SteeringImg}, shown, SelectedSprite, UnSelectedSprite);
 }
