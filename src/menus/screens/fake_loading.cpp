@@ -2,7 +2,7 @@
 
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "services/ads_manager.h"
+#include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/game_manager.h"
 
@@ -13,11 +13,6 @@ namespace {
 constexpr int kTruckSlots = 50;
 // The city parks its five trucks in turn, so slot s holds "Truck" + (s mod 5 + 1).
 constexpr int kTruckKinds = 5;
-
-AdHandler* Ads() {
-  if (!AdsManager::instance) return nullptr;
-  return AdsManager::instance->_AdsCalling.get();
-}
 
 void AddPair(std::vector<std::string>& keys, int slot, int truck) {
   const std::string tail = std::to_string(slot) + "Truck" + std::to_string(truck) + "(Clone)";
@@ -40,7 +35,7 @@ void FakeLoading::Start() {
   time().set_timeScale(1.0f);
   oneTime = false;
   single = true;
-  if (AdHandler* ads = Ads()) ads->showingMRECBanner();
+  if (auto ads = AdsCalling()) ads->showingMRECBanner();
   auto& prefs = engine::Prefs::Of(world());
   for (const auto& key : PerTruckKeys()) prefs.DeleteKey(key);
   // A bar that started full would never run the 85 % step and so never load its target.
@@ -51,14 +46,14 @@ void FakeLoading::Update() {
   if (fillBar->fillAmount() < 1.0f) {
     fillBar->set_fillAmount(fillBar->fillAmount() + time().deltaTime() * kFillPerSecond);
     if (fillBar->fillAmount() >= kAdStepAt && !oneTime) {
-      if (AdHandler* ads = Ads()) {
+      if (auto ads = AdsCalling()) {
         ads->showingBanner();
         ads->hidingMRECBanner();
       }
       // Unlike a screen's own request, the loading screen stores the request key also when there
       // is no ads manager at all.
       if (!GameManager::_IsBack) {
-        if (AdHandler* ads = Ads()) ads->ShowInterstitial();
+        if (auto ads = AdsCalling()) ads->ShowInterstitial();
         engine::Prefs::Of(world()).SetInt(kLoadInterstitialAdKey, 5);
       }
       oneTime = true;
