@@ -58,7 +58,9 @@ std::string Interpreter::Pointer(const std::string& name, bool down) {
 std::string Interpreter::Check(const Condition& c, bool& holds) {
   holds = false;
   if (c.kind == "scene") {
-    holds = world_.activeSceneName() == c.args[0] && !world_.sceneLoadPending();
+    // A scene counts once it stands as a player sees it: built, and its starts run.
+    holds = world_.activeSceneName() == c.args[0] && !world_.sceneLoadPending() &&
+            world_.time().frameCount() > world_.sceneLoadedFrame();
   } else if (c.kind == "pref" || c.kind == "nopref") {
     const auto& values = engine::Prefs::Of(world_).values();
     auto it = values.find(c.args[0]);

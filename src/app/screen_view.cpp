@@ -48,6 +48,7 @@ std::string Describe(const GameObject& go) {
     } else if (auto* f = dynamic_cast<const engine::InputField*>(c)) {
       add("field " + Quoted(f->text()) + (f->interactable() ? "" : " (not interactable)"));
     } else if (auto* i = dynamic_cast<const engine::Image*>(c)) {
+      if (i->sprite) add("image " + Quoted(i->sprite.name));
       if (i->fillAmount() < 1.0f) add("fill " + engine::FixedDecimals(i->fillAmount(), 2));
     }
   }

@@ -226,25 +226,38 @@ void World::Disable(Component& c) {
   Guarded(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
-void World::RefreshActivation(GameObject& go, bool parentActive) {
+void World::MarkActivation(GameObject& go, bool parentActive,
+                           std::vector<Ref<GameObject>>& changed) {
   const bool now = go.active_self_ && parentActive;
   if (now == go.active_in_hierarchy_) return;
   go.active_in_hierarchy_ = now;
-  // Index loops: a callback may add components or children while we walk.
-  for (size_t i = 0; i < go.components_.size(); ++i) {
-    Component& c = *go.components_[i];
-    if (go.active_in_hierarchy_ != now) return;  // a callback changed it again and handled it
-    if (now) {
-      Wake(c);
-    } else {
-      Disable(c);
-      StopRoutines(c);
+  changed.emplace_back(&go);
+  for (Transform* child : go.transform_.children_)
+    MarkActivation(child->gameObject(), now, changed);
+}
+
+void World::RefreshActivation(GameObject& root, bool parentActive) {
+  // The whole subtree takes its new state first, so that every callback reads the hierarchy as
+  // it now is (a parent's OnEnable sees its children active); then the callbacks run, parents
+  // first.
+  std::vector<Ref<GameObject>> changed;
+  MarkActivation(root, parentActive, changed);
+  for (const auto& ref : changed) {
+    GameObject* go = ref.get();
+    if (!go) continue;
+    const bool now = go->active_in_hierarchy_;
+    // Index loop: a callback may add components while we walk; one that flips this object
+    // again has delivered its own callbacks.
+    for (size_t i = 0; i < go->components_.size() && go->active_in_hierarchy_ == now; ++i) {
+      Component& c = *go->components_[i];
+      if (now) {
+        Wake(c);
+      } else {
+        Disable(c);
+        StopRoutines(c);
+      }
     }
   }
-  const std::vector<Transform*> children = go.transform_.children_;
-  for (Transform* child : children)
-    if (child->parent_ == &go.transform_)
-      RefreshActivation(child->gameObject(), go.active_in_hierarchy_);
 }
 
 void World::ActivationChanged(GameObject& go) {
@@ -292,6 +305,7 @@ void World::DoSceneLoad() {
   ProcessDestroys();
   active_scene_ = name;
   ++scene_load_count_;
+  scene_loaded_frame_ = time_.frame_count_;
   BuildScope scope(*this);
   try {
     scenes_.find(name)->second(*this);

@@ -110,6 +110,8 @@ class World {
   bool LoadScene(const std::string& name);
   const std::string& activeSceneName() const { return active_scene_; }
   int sceneLoadCount() const { return scene_load_count_; }
+  // The frame at whose end the active scene was built; its starts ran in the frame after.
+  int64_t sceneLoadedFrame() const { return scene_loaded_frame_; }
   bool sceneLoadPending() const { return !pending_scene_.empty(); }
 
   // --- the frame ---
@@ -201,7 +203,8 @@ class World {
 
   void Wake(Component& c);
   void Disable(Component& c);
-  void RefreshActivation(GameObject& go, bool parentActive);
+  void RefreshActivation(GameObject& root, bool parentActive);
+  void MarkActivation(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
   void CloseBuildScope();
   void RunStarts();
   void PhysicsSteps();
@@ -243,6 +246,7 @@ class World {
   std::string active_scene_;
   std::string pending_scene_;
   int scene_load_count_ = 0;
+  int64_t scene_loaded_frame_ = 0;
 
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systems_by_type_;

@@ -136,3 +136,21 @@ TEST_F(Lifecycle, PauseAndQuitReachActiveComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, AParentsEnableSeesItsChildrenActive) {
+  Ref<GameObject> parent, child;
+  bool childActiveDuringEnable = false;
+  Build([&](engine::World& w) {
+    parent = w.CreateGameObject("Parent");
+    parent->SetActive(false);
+    child = w.CreateGameObject("Child", &parent->transform());
+    auto rec = parent->AddComponent<Recorder>(&journal);
+    rec->onEnable = [&](Recorder&) { childActiveDuringEnable = child->activeInHierarchy(); };
+  });
+  parent->SetActive(true);
+  EXPECT_TRUE(childActiveDuringEnable);
+}
+
+}  // namespace
