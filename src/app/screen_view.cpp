@@ -1,11 +1,15 @@
 #include "app/screen_view.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/format.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
+#include "platform/ads/mediation.h"
+#include "services/ad_handler.h"
 
 namespace app {
 
@@ -70,12 +74,35 @@ bool Print(const GameObject& go, int depth, std::ostream& out) {
   return true;
 }
 
+// The ads a player would see over the game: full-screen ads, banners and medium rectangles of
+// both SDKs, named by their unit.
+std::string AdsOnScreen(engine::World& world) {
+  std::vector<std::string> shown;
+  ads::Mediation& mediation = ads::Mediation::Of(world);
+  if (mediation.AdOnScreen()) shown.push_back("full-screen ad");
+  if (auto* handler = game::AdHandler::Instance.get()) {
+    const auto& ids = *handler->mediationID;
+    if (mediation.banner().IsVisible(ids.bannerAdUnitId))
+      shown.push_back("banner " + ids.bannerAdUnitId);
+    if (mediation.mrec().IsVisible(ids.mrecAdUnitId))
+      shown.push_back("medium rectangle " + ids.mrecAdUnitId);
+    for (const auto* view :
+         {&handler->SmallBanner_L1, &handler->SmallBanner_R2, &handler->MediumBannerView})
+      if (*view && (*view)->visible()) shown.push_back("view " + (*view)->adUnitId());
+  }
+  std::string line;
+  for (const auto& s : shown) line += (line.empty() ? "" : ", ") + s;
+  return line;
+}
+
 }  // namespace
 
 void PrintScreen(engine::World& world, std::ostream& out) {
   out << "scene " << world.activeSceneName() << "  timescale "
       << engine::DefaultFloatText(world.time().timeScale()) << "  volume "
       << engine::DefaultFloatText(engine::AudioListener::volume()) << "\n";
+  if (const std::string ads = AdsOnScreen(world); !ads.empty())
+    out << "ads on screen: " << ads << "\n";
   for (engine::GameObject* root : world.Roots()) Print(*root, 0, out);
 }
 
