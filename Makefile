@@ -33,12 +33,11 @@ test-thread: setup
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L threads
 
 play: build
-	@if [ -x $(BUILD)/truckgame ]; then $(BUILD)/truckgame; \
-	else $(BUILD)/engine_demo; fi
+	@$(BUILD)/truckgame
 
 demo: build
-	@if [ -x $(BUILD)/truckgame ]; then d=$$(mktemp -d); $(BUILD)/truckgame --data $$d --script scripts/tour.play --echo; rc=$$?; rm -rf $$d; exit $$rc; \
-	else $(BUILD)/engine_demo; fi
+	@d=$$(mktemp -d); $(BUILD)/truckgame --data $$d --script scripts/tour.play --echo; rc=$$?; \
+	rm -rf $$d; exit $$rc
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
