@@ -86,7 +86,7 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
     }
     if (interactive) {
       if (!error.empty()) out << "error: " << error << "\n";
-      out << "> " << std::flush;
+      if (!interpreter.quitRequested()) out << "> " << std::flush;
     }
   }
   if (!world.quitting()) world.Quit();
