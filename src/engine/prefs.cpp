@@ -13,7 +13,9 @@ Prefs& Prefs::Of(World& world) {
   return world.AddSystem<Prefs>(std::make_unique<MemoryPrefsBackend>());
 }
 
-Prefs& Prefs::Current() { return Of(World::Current()); }
+Prefs& Prefs::Current() {
+  return Of(World::Current());
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
   auto it = values_.find(key);
@@ -41,14 +43,25 @@ void Prefs::Set(const std::string& key, PrefValue value) {
   values_[key] = std::move(value);
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Prefs::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+void Prefs::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+  Set(key, value);
+}
+void Prefs::SetString(const std::string& key, std::string value) {
+  Set(key, std::move(value));
+}
 
-bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
+// Also forwarded for a key not in memory: a stored row skipped at load (wrong kind, out of
+// range) must still be deletable, or it would warn at every launch.
 void Prefs::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) backend_->Erase(key);
+  values_.erase(key);
+  backend_->Erase(key);
 }
 
 void Prefs::DeleteAll() {
@@ -62,8 +75,12 @@ void Prefs::Save() {
   backend_->Flush();
 }
 
-void Prefs::EndOfFrame(World&) { backend_->Commit(); }
+void Prefs::EndOfFrame(World&) {
+  backend_->Commit();
+}
 
-void Prefs::Quitting(World&) { Save(); }
+void Prefs::Quitting(World&) {
+  Save();
+}
 
 }  // namespace engine

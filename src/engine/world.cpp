@@ -8,6 +8,12 @@
 namespace engine {
 
 namespace {
+// Every live world, oldest first; the current one is the one made current last (by creation,
+// MakeCurrent or a frame). When a world goes, the newest one left becomes current.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 World* g_current = nullptr;
 
 std::vector<std::function<void()>>& ResetList() {
@@ -34,7 +40,7 @@ void PrepareWait(World& world, RoutineWait& wait) {
 }  // namespace detail
 
 World::World() : queue_(std::make_shared<MainThreadQueue>()) {
-  previous_current_ = g_current;
+  LiveWorlds().push_back(this);
   g_current = this;
   StaticResets::RunAll();
 }
@@ -51,8 +57,9 @@ World::~World() {
   objects_.clear();
   while (!systems_.empty()) systems_.pop_back();
   queue_->Close();
-  g_current = (outer == this) ? (previous_current_ ? previous_current_ : nullptr) : outer;
-  if (g_current == this) g_current = nullptr;
+  auto& live = LiveWorlds();
+  std::erase(live, this);
+  g_current = (outer != this && outer) ? outer : (live.empty() ? nullptr : live.back());
 }
 
 World& World::Current() {

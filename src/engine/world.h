@@ -253,7 +253,6 @@ class World {
 
   bool paused_ = false;
   bool quitting_ = false;
-  World* previous_current_ = nullptr;
 };
 
 }  // namespace engine

@@ -178,6 +178,31 @@ TEST(StoreFaults, StoredValuesThatDoNotFitTheirTypeAreLeftOutWithAWarning) {
   EXPECT_THAT(Prefs::Of(world).values(), testing::ElementsAre(testing::Key("Key0")));
   EXPECT_TRUE(world.log().Contains("ignored 4 stored value(s)")) << LogOf(world);
   EXPECT_TRUE(CorruptCopiesIn(folder.path()).empty());
+
+  // Deleting such a key removes the row, so the next launch has nothing to warn about.
+  for (const char* key : {"TooBig", "TextAsInt", "BeyondFloat", "NoSuchKind"})
+    Prefs::Of(world).DeleteKey(key);
+  world.Quit();
+}
+
+TEST(StoreFaults, DeletedUnfitValuesAreGoneAtTheNextLaunch) {
+  TempDir folder;
+  LeaveStore(folder.path(), 1);
+  sqlite3* db = nullptr;
+  sqlite3_open((folder / "prefs.sqlite3").c_str(), &db);
+  sqlite3_exec(db, "INSERT INTO prefs VALUES('TextAsInt', 0, 'seven');", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  {
+    engine::World world;
+    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+    Prefs::Of(world).DeleteKey("TextAsInt");
+    world.Frame(kFrame);
+    world.Quit();
+  }
+  engine::World world;
+  world.log().StartCapture();
+  ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+  EXPECT_FALSE(world.log().Contains("ignored")) << LogOf(world);
 }
 
 // The kernel refuses every write past the first byte of any file, as on a full disk. SQLite

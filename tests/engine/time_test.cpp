@@ -60,3 +60,22 @@ TEST_F(TimeRules, MainThreadQueueDrainsAtTheStartOfTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world made before the old one goes (a restart) must never leave a freed world current.
+TEST(CurrentWorld, IsAlwaysALiveWorldOrNone) {
+  auto a = std::make_unique<engine::World>();
+  auto b = std::make_unique<engine::World>();
+  EXPECT_EQ(engine::World::CurrentOrNull(), b.get());
+  a.reset();
+  EXPECT_EQ(engine::World::CurrentOrNull(), b.get());
+  auto c = std::make_unique<engine::World>();
+  b.reset();
+  EXPECT_EQ(engine::World::CurrentOrNull(), c.get());
+  c.reset();
+  EXPECT_EQ(engine::World::CurrentOrNull(), nullptr);
+  EXPECT_THROW(engine::World::Current(), std::logic_error);
+}
+
+}  // namespace

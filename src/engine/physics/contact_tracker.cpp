@@ -1,5 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <functional>
+
 #include <utility>
 
 #include "engine/physics/collider.h"
@@ -92,11 +94,10 @@ void ContactTracker::DeliverExit(const Pair& pair) {
   if (pair.entered_b) Send(pair.touch, false, Kind::Exit);
 }
 
-void ContactTracker::End(const Collider& collider) {
+void ContactTracker::EndWhere(const std::function<bool(const Side&)>& leaves) {
   std::vector<Key> keys;
   for (const auto& [key, pair] : pairs_)
-    if (pair.touch.a.collider.get() == &collider || pair.touch.b.collider.get() == &collider)
-      keys.push_back(key);
+    if (leaves(pair.touch.a) || leaves(pair.touch.b)) keys.push_back(key);
   for (const Key& key : keys) {
     auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;
@@ -104,6 +105,14 @@ void ContactTracker::End(const Collider& collider) {
     pairs_.erase(it);
     if (!suppressed_) DeliverExit(pair);
   }
+}
+
+void ContactTracker::End(const Collider& collider) {
+  EndWhere([&](const Side& side) { return side.collider.get() == &collider; });
+}
+
+void ContactTracker::End(const Rigidbody& body) {
+  EndWhere([&](const Side& side) { return side.body.get() == &body; });
 }
 
 void ContactTracker::Send(const Touch& touch, bool self_is_a, Kind kind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -39,6 +41,8 @@ class ContactTracker {
   // A collider left the world (hidden, switched off or destroyed): its pairs end now, and the
   // parties that heard the enter hear the exit.
   void End(const Collider& collider);
+  // A body left the world: the pairs it owns end now, in the same way.
+  void End(const Rigidbody& body);
   // While a scene unloads nobody hears anything.
   void set_suppressed(bool on) { suppressed_ = on; }
   void Clear() { pairs_.clear(); }
@@ -53,6 +57,7 @@ class ContactTracker {
       return trigger < o.trigger;
     }
   };
+  void EndWhere(const std::function<bool(const Side&)>& leaves);
   struct Pair {
     uint64_t id = 0;
     Touch touch;

@@ -142,6 +142,8 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   rb.angular_velocity_ = bt::FromBt(record->body->getAngularVelocity());
   if (record->in_world) bullet_->world.removeRigidBody(record->body.get());
   record->in_world = false;
+  // While the body is still readable, so that its object hears the exit of what it entered.
+  contacts_->End(rb);
   // Its colliders stay; they find their new owner (or none) at the next sync.
   std::vector<ColliderRecord*> members = record->solids;
   members.insert(members.end(), record->triggers.begin(), record->triggers.end());

@@ -18,6 +18,10 @@ engine::Ref<CarController> AeroDynamics::carController() const {
   return GetComponent<CarController>();
 }
 
+namespace {
+constexpr float kCenterOfMassTolerance = 1e-4f;  // metres
+}  // namespace
+
 engine::Ref<engine::Rigidbody> AeroDynamics::rigid() const {
   return GetComponent<engine::Rigidbody>();
 }
@@ -30,8 +34,13 @@ void AeroDynamics::FixedUpdate() {
   auto car = carController();
   auto rb = rigid();
   if (!car || !rb) return;
-  if (dynamicCOM && com)
-    rb->set_centerOfMass(transform().InverseTransformPoint(com->transform().position()));
+  if (dynamicCOM && com) {
+    // The marker's position read back through world space wobbles by rounding noise; only a
+    // real move rebuilds the body (and with it the vehicle's wheel state).
+    const Vector3 local = transform().InverseTransformPoint(com->transform().position());
+    if (engine::Distance(local, rb->centerOfMass()) > kCenterOfMassTolerance)
+      rb->set_centerOfMass(local);
+  }
   const float speed = std::abs(car->speed);
   rb->AddRelativeForce(Vector3(0.0f, -1.0f, 0.0f) * (downForce * speed));
   const float a = airResistance * std::min(speed / 180.0f, 1.0f) * 50.0f;

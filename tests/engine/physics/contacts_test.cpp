@@ -164,3 +164,24 @@ TEST_F(Contacts, SceneUnloadEndsContactsSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+class BodyLeaves : public Contacts {};
+
+// Switching off only the body (its colliders on child objects stay) ends its contacts at once:
+// the body's object heard the enter, so it hears the exit while the body is still there.
+TEST_F(BodyLeaves, SwitchingOffTheBodyAloneEndsItsContactsAtOnce) {
+  Ref<Rigidbody> truck;
+  Build([&](engine::World& w) {
+    truck = Truck(w, {0, 5, 0});
+    StaticBox(w, "Zone", {0, 5, 0}, {4, 4, 4}, true)->AddComponent<ContactJournal>(&journal, true);
+  });
+  engine::Physics::set_gravity({0, 0, 0});
+  Seconds(0.1);
+  ASSERT_EQ(Count("Truck.OnTriggerEnter(Zone)"), 1u);
+  truck->set_enabled(false);
+  EXPECT_EQ(Count("Truck.OnTriggerExit(Zone)"), 1u);
+}
+
+}  // namespace
