@@ -1,5 +1,7 @@
 #include "app/command.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -32,28 +34,39 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
   return out;
 }
 
+// A finite number a float can hold: every numeric argument ends up as one.
 bool IsNumber(const std::string& s) {
   if (s.empty()) return false;
   std::istringstream in(s);
   double d;
   in >> d;
-  return !in.fail() && in.eof();
+  return !in.fail() && in.eof() && std::isfinite(d) &&
+         std::abs(d) <= std::numeric_limits<float>::max();
+}
+
+// Game time a script may ask to pass in one command: from none to a day.
+constexpr double kMaxSeconds = 86400.0;
+bool IsSeconds(const std::string& s) {
+  if (!IsNumber(s)) return false;
+  const double d = std::stod(s);
+  return d >= 0.0 && d <= kMaxSeconds;
 }
 
 struct Shape {
-  size_t min, max;              // argument counts
-  size_t fixedWords;            // words before the rest-of-line argument
-  bool rest;                    // the last argument is the rest of the line
-  std::vector<size_t> numeric;  // argument positions that must be numbers
+  size_t min, max;                   // argument counts
+  size_t fixedWords;                 // words before the rest-of-line argument
+  bool rest;                         // the last argument is the rest of the line
+  std::vector<size_t> numeric;       // argument positions that must be numbers
+  std::vector<size_t> seconds = {};  // argument positions that are a span of game time
 };
 
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> shapes = {
       {"tap", {1, 1, 1, false, {}}},        {"type", {1, 2, 1, true, {}}},
       {"slide", {2, 2, 2, false, {1}}},     {"press", {1, 1, 1, false, {}}},
-      {"release", {1, 1, 1, false, {}}},    {"hold", {2, 2, 2, false, {1}}},
+      {"release", {1, 1, 1, false, {}}},    {"hold", {2, 2, 2, false, {1}, {1}}},
       {"move", {2, 2, 2, false, {0, 1}}},   {"tilt", {1, 1, 1, false, {0}}},
-      {"wait", {1, 1, 1, false, {0}}},      {"until", {1, 64, 64, false, {}}},
+      {"wait", {1, 1, 1, false, {0}, {0}}}, {"until", {1, 64, 64, false, {}}},
       {"expect", {1, 64, 64, false, {}}},   {"background", {0, 0, 0, false, {}}},
       {"foreground", {0, 0, 0, false, {}}}, {"ads", {1, 1, 1, false, {}}},
       {"look", {0, 0, 0, false, {}}},       {"state", {0, 0, 0, false, {}}},
@@ -98,10 +111,20 @@ ParseResult ParseLine(const std::string& raw) {
       return result;
     }
   }
+  for (size_t n : shape.seconds) {
+    if (n < cmd.args.size() && !IsSeconds(cmd.args[n])) {
+      result.error = cmd.verb + ": \"" + cmd.args[n] + "\" is not a time from 0 to 86400 seconds";
+      return result;
+    }
+  }
   if (cmd.verb == "until" || cmd.verb == "expect") {
     std::vector<std::string> words = cmd.args;
     double timeout = 0;
-    if (cmd.verb == "until") SplitTimeout(words, timeout);
+    if (cmd.verb == "until" && SplitTimeout(words, timeout) && !IsSeconds(cmd.args.back())) {
+      result.error =
+          "until: the time-out \"" + cmd.args.back() + "\" is not a time from 0 to 86400 seconds";
+      return result;
+    }
     std::string error;
     if (!ParseCondition(words, error)) {
       result.error = cmd.verb + ": " + error;

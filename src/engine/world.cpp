@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_set>
@@ -649,8 +650,9 @@ void World::StepFrames(int frames) {
 }
 
 void World::StepSeconds(double seconds) {
-  const int frames = static_cast<int>(std::ceil(seconds / frame_duration_ - 1e-9));
-  StepFrames(frames);
+  if (!(seconds > 0.0)) return;
+  const double frames = std::ceil(seconds / frame_duration_ - 1e-9);
+  StepFrames(frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(frames));
 }
 
 // --- app life ------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include "scenes/panel_wiring.h"
 #include "scenes/scene_builders.h"
 #include "scenes/ui_kit.h"
+#include "state/sound.h"
+#include "state/ui_sounds.h"
 
 namespace game::scenes {
 
@@ -44,7 +46,7 @@ void BuildProfileForm(engine::World& world, const Ref<GameObject>& form,
   profile->nameInputField = AddField(world, "nameInputField", &form->transform());
   profile->ageInputField = AddField(world, "ageInputField", &form->transform());
   profile->SelectedName = AddText(world, "SelectedName", &form->transform(), "", false);
-  auto save = AddButton(world, "SaveBtn", &form->transform(),
+  auto save = AddButton(world, "Save", &form->transform(),
                         engine::Call(profile, &ProfileInfo::Save), "SAVE");
   // The first saved profile also opens the wheel of fortune, once.
   save->onClick.AddListener(engine::Call(menu, &MainMenuManager::OneTimeSpine));
@@ -71,7 +73,20 @@ void BuildSettings(engine::World& world, const Ref<GameObject>& settings) {
   quality->MedImg = AddOption(world, quality, &Quality::MedSet, "MedSet", "MedImg", "MEDIUM");
   quality->HighImg = AddOption(world, quality, &Quality::HighSet, "HighSet", "HighImg", "HIGH");
 
-  AddButton(world, "CloseBtn", &settings->transform(), ShowAndHide({}, {settings}), "CLOSE");
+  // The volume sliders hand their values to the sound object; they start where its channels
+  // start, at full volume.
+  auto volume = Node(world, "Volume", &settings->transform())->AddComponent<Sound>();
+  AddText(world, "Title", &volume->transform(), "SOUND");
+  volume->SoundV = AddSlider(world, "SoundV", &volume->transform(), 1.0f);
+  volume->SoundV->onValueChanged.AddListener(engine::Call(volume, &Sound::SetSoundVolume));
+  volume->MusicV = AddSlider(world, "MusicV", &volume->transform(), 1.0f);
+  volume->MusicV->onValueChanged.AddListener(engine::Call(volume, &Sound::SetMusicVolume));
+
+  // The panel sounds as it appears, and its close button sounds like going back.
+  auto sounds = settings->AddComponent<UISounds>();
+  auto close =
+      AddButton(world, "CloseBtn", &settings->transform(), ShowAndHide({}, {settings}), "CLOSE");
+  close->onClick.AddListener(engine::Call(sounds, &UISounds::BackButtonSFX));
 }
 
 // A panel that a later screen fills: its title and the button that closes it.
@@ -105,7 +120,10 @@ void BuildMainMenu(engine::World& world) {
   coins->coinsTexts.push_back(AddText(world, "coinsText", &coinsBar->transform(), "0"));
 
   AddText(world, "Title", c, "GARBAGE TRUCK DRIVER");
-  AddButton(world, "PlayBtn", c, engine::Call(menu, &MainMenuManager::PlayBtn), "PLAY");
+  auto menuSounds = canvas->AddComponent<UISounds>();
+  menuSounds->IsAppearSFX = false;
+  auto play = AddButton(world, "PlayBtn", c, engine::Call(menu, &MainMenuManager::PlayBtn), "PLAY");
+  play->onClick.AddListener(engine::Call(menuSounds, &UISounds::NextButtonSFX));
   auto settingsBtn = AddButton(world, "SettingsBtn", c, {}, "SETTINGS");
   auto dailyBtn = AddButton(world, "DailyRewardBtn", c, {}, "DAILY REWARD");
   auto videoCoinsBtn = AddButton(world, "VideoCoinsBtn", c, {}, "FREE COINS");

@@ -25,6 +25,14 @@ engine::Ref<engine::Image> AddImage(engine::World& world, const std::string& nam
   return image;
 }
 
+engine::Ref<engine::Slider> AddSlider(engine::World& world, const std::string& name,
+                                      engine::Transform* parent, float value) {
+  auto slider = Node(world, name, parent)->AddComponent<engine::Slider>();
+  slider->SetRange(0.0f, 1.0f);
+  slider->SetValueWithoutNotify(value);
+  return slider;
+}
+
 engine::Ref<engine::Button> AddButton(engine::World& world, const std::string& name,
                                       engine::Transform* parent, std::function<void()> onClick,
                                       const std::string& label) {

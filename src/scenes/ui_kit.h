@@ -20,6 +20,10 @@ engine::Ref<engine::Text> AddText(engine::World& world, const std::string& name,
 engine::Ref<engine::Image> AddImage(engine::World& world, const std::string& name,
                                     engine::Transform* parent, float fill = 1.0f);
 
+// A slider from 0 to 1 at `value`.
+engine::Ref<engine::Slider> AddSlider(engine::World& world, const std::string& name,
+                                      engine::Transform* parent, float value);
+
 // A button whose click runs `onClick` (bind handlers with engine::Call so they die with their
 // target); a label text child shows `label` when it is not empty.
 engine::Ref<engine::Button> AddButton(engine::World& world, const std::string& name,

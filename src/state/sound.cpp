@@ -5,12 +5,12 @@
 namespace game {
 
 void Sound::SetSoundVolume() {
-  if (!SoundManager::instance) return;
+  if (!SoundManager::instance || !SoundV) return;
   SoundManager::instance->SetSoundVolume(SoundV->value());
 }
 
 void Sound::SetMusicVolume() {
-  if (!SoundManager::instance) return;
+  if (!SoundManager::instance || !MusicV) return;
   SoundManager::instance->SetMusicVolume(MusicV->value());
 }
 

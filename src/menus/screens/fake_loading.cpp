@@ -39,13 +39,13 @@ void FakeLoading::Start() {
   auto& prefs = engine::Prefs::Of(world());
   for (const auto& key : PerTruckKeys()) prefs.DeleteKey(key);
   // A bar that started full would never run the 85 % step and so never load its target.
-  if (fillBar) fillBar->set_fillAmount(0.0f);
+  bar_.Set(fillBar, 0.0f);
 }
 
 void FakeLoading::Update() {
-  if (fillBar->fillAmount() < 1.0f) {
-    fillBar->set_fillAmount(fillBar->fillAmount() + time().deltaTime() * kFillPerSecond);
-    if (fillBar->fillAmount() >= kAdStepAt && !oneTime) {
+  if (bar_.Get(fillBar) < 1.0f) {
+    bar_.Set(fillBar, bar_.Get(fillBar) + time().deltaTime() * kFillPerSecond);
+    if (bar_.Get(fillBar) >= kAdStepAt && !oneTime) {
       if (auto ads = AdsCalling()) {
         ads->showingBanner();
         ads->hidingMRECBanner();

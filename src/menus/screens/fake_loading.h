@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/ui/image.h"
+#include "menus/screens/bar_fill.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ class FakeLoading : public engine::Component {
 
   // Every per-truck fuel and damage key a screen change deletes.
   static std::vector<std::string> PerTruckKeys();
+
+ private:
+  BarFill bar_;
 };
 
 }  // namespace game

@@ -31,17 +31,16 @@ void Splash::Start() {
     prefs.SetInt("SpinAvail", 1);
   }
   if (AdHandler::Instance) AdHandler::Instance->LoadAppOpen();
-  if (loadingslider) loadingslider->set_fillAmount(0.0f);
+  bar_.Set(loadingslider, 0.0f);
   oneTime = false;
   single = false;
   analytics::Analytics::Of(world()).LogEvent("ZR_SplashScreenStarted");
 }
 
 void Splash::Update() {
-  if (loadingslider->fillAmount() < 1.0f) {
-    loadingslider->set_fillAmount(loadingslider->fillAmount() +
-                                  time().deltaTime() * kFillPerSecond);
-    const float fill = loadingslider->fillAmount();
+  if (bar_.Get(loadingslider) < 1.0f) {
+    bar_.Set(loadingslider, bar_.Get(loadingslider) + time().deltaTime() * kFillPerSecond);
+    const float fill = bar_.Get(loadingslider);
     if (loadingtext) loadingtext->set_text(std::to_string(SplashPercent(fill)) + "%");
     if (fill > kAppOpenAt && !oneTime) {
       if (AdHandler::Instance) AdHandler::Instance->showAppOpen_IfReady();

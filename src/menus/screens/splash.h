@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/screens/bar_fill.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ class Splash : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+
+ private:
+  BarFill bar_;
 };
 
 // The percentage the bar shows for a fill: fill x 100 in single precision, rounded half to even.

@@ -116,3 +116,16 @@ TEST_F(LoadingScreen, ChangeScreenStopsTheMusicStoresTheTargetAndKeepsTheCallerR
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoadingScreen, AScreenBuiltWithoutItsBarStillLoadsItsTarget) {
+  world.RegisterScene("FakeLoading", [](engine::World& w) {
+    w.CreateGameObject("FakeLoading")->AddComponent<game::FakeLoading>();
+  });
+  ChangeTo("Target", false);
+  EXPECT_TRUE(RunUntilScene("Target", 5.0));
+  EXPECT_EQ(prefs().GetInt("loadInterstitialAD"), 5);
+}
+
+}  // namespace

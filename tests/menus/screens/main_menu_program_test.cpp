@@ -29,7 +29,7 @@ TEST(MainMenuProgram, TheProfileSavedInOneRunIsThereAfterARelaunch) {
                                   "expect hidden Spin1\n"
                                   "type nameInputField Ann <3\n"
                                   "type ageInputField 12\n"
-                                  "tap SaveBtn\n"
+                                  "tap Save\n"
                                   "expect hidden Profile\n"
                                   "expect shown Spin1\n"
                                   "quit\n");

@@ -65,7 +65,7 @@ TEST_F(MainMenu, FirstVisitShowsTheProfileFormWithMusicAndNoWheel) {
 
 TEST_F(MainMenu, SavingTheProfileOpensTheWheelOnceAndEveryLaterVisitOpensItWithOneSpin) {
   ASSERT_TRUE(TypeInto(world, "nameInputField", "Ann"));
-  ASSERT_TRUE(Tap(world, "SaveBtn"));
+  ASSERT_TRUE(Tap(world, "Save"));
   EXPECT_TRUE(WheelOpen());
   EXPECT_EQ(prefs().GetInt("OnetimeSpine"), 1);
   ASSERT_TRUE(Tap(world, "Spin1/BackBtn"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "state/sound_manager.h"
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,7 +75,7 @@ TEST_F(ProfileAndSettings, SaveStoresTheNameAsTypedOrPlayerWhenEmptyAndShowsItIn
     ASSERT_TRUE(TypeInto(world, "ageInputField", c.age));
     Frames(1);
     EXPECT_EQ(TextOf(world, "SelectedName"), c.name);
-    ASSERT_TRUE(Tap(world, "SaveBtn"));
+    ASSERT_TRUE(Tap(world, "Save"));
     EXPECT_EQ(SaveData::PlayerName.Get(), c.stored);
     EXPECT_EQ(SaveData::PlayerAge.Get(), c.age);
     EXPECT_EQ(SaveData::Profile.Get(), 1);
@@ -152,6 +154,22 @@ TEST_F(ProfileAndSettings, ChoosingAnOptionStoresItAndMarksItAtOnce) {
     EXPECT_EQ(before, after) << button;
     EXPECT_EQ(vehicle::Settings::controlScheme(), vehicle::ControlScheme::SteeringWheel);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileAndSettings, TheVolumeSlidersSetTheSoundChannels) {
+  SaveData::Privacy = 1;
+  StartGame();
+  ASSERT_TRUE(RunUntilScene("MainMenu", 10.0));
+  OpenSettings();
+  ASSERT_TRUE(testing_support::SlideTo(world, "MusicV", 0.25f));
+  ASSERT_TRUE(testing_support::SlideTo(world, "SoundV", 0.5f));
+  auto& sound = *game::SoundManager::instance;
+  EXPECT_FLOAT_EQ(sound.MainMenuSource->volume(), 0.25f);
+  EXPECT_FLOAT_EQ(sound.UISource->volume(), 0.5f);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(StartupScreens, SplashFillsInAboutSevenSecondsAndAsksForTheAppOpenAdOnce)
   EXPECT_EQ(world.activeSceneName(), "Splash");
   EXPECT_EQ(testing_support::TextOf(world, "loadingtext"), "75%");
   EXPECT_TRUE(RunUntilScene("MainMenu", 3.0));
-  EXPECT_LE(AdCalls("appopen.Show") - shownBefore, 1);
+  EXPECT_EQ(AdCalls("appopen.Show") - shownBefore, 1);
   EXPECT_TRUE(analytics::Analytics::Of(world).Logged("ZR_SplashScreenStarted"));
 }
 
