@@ -50,7 +50,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world game code talks to through static accessors; the newest one, until it goes.
+  // The world game code talks to through static accessors: the one made, stepped or made current
+  // last; when it goes, the newest live one. Never a world that is gone.
   static World& Current();
   static World* CurrentOrNull();
   void MakeCurrent();
