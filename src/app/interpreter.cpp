@@ -104,19 +104,17 @@ std::string Interpreter::Execute(const Command& cmd) {
     if (v == "until") SplitTimeout(words, timeout);
     std::string error;
     const Condition condition = *ParseCondition(words, error);
+    std::string what;  // the condition as written, for the error
+    for (const auto& w : words) what += (what.empty() ? "" : " ") + w;
     const double deadline = world_.time().realtimeSinceStartup() + timeout;
     for (;;) {
       bool holds = false;
       if (auto e = Check(condition, holds); !e.empty()) return e;
       if (holds) break;
       if (v == "expect") {
-        std::string what;
-        for (const auto& w : words) what += (what.empty() ? "" : " ") + w;
         return "expected " + what;
       }
       if (world_.time().realtimeSinceStartup() >= deadline || world_.quitting()) {
-        std::string what;
-        for (const auto& w : words) what += (what.empty() ? "" : " ") + w;
         return "timed out after " + std::to_string(static_cast<int>(timeout)) + " s waiting for " +
                what;
       }
