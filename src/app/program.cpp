@@ -54,7 +54,7 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
 
   LiveGame game(world);
   Interpreter interpreter(world, game, out);
-  world.LoadScene(game::kFirstScene);
+  world.LoadScene(game::SceneName::First);
   // One frame builds the first scene, the next runs its starts: then it stands as a player sees it.
   world.StepFrames(2);
   size_t urlsSeen = 0;

@@ -8,7 +8,7 @@
 #include "menus/screens/top_bar.h"
 #include "scenes/panel_wiring.h"
 #include "scenes/scene_builders.h"
-#include "scenes/ui_kit.h"
+#include "scenes/scene_kit.h"
 #include "state/sound.h"
 #include "state/ui_sounds.h"
 
@@ -18,145 +18,121 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
-using engine::Transform;
 
 const engine::Sprite kOptionSelected{"OptionSelected", {160.0f, 160.0f}};
 const engine::Sprite kOptionUnselected{"OptionUnselected", {160.0f, 160.0f}};
 
-Ref<engine::InputField> AddField(engine::World& world, const std::string& name, Transform* parent) {
-  auto go = Node(world, name, parent);
-  go->AddComponent<engine::Image>();
-  return go->AddComponent<engine::InputField>();
-}
-
 // A button that chooses one option of a settings panel, with the option's image inside it.
-template <class Panel>
-Ref<engine::Image> AddOption(engine::World& world, const Ref<Panel>& panel, void (Panel::*choose)(),
-                             const std::string& button, const std::string& image,
-                             const std::string& label) {
-  auto b = AddButton(world, button, &panel->transform(), engine::Call(panel, choose), label);
-  return AddImage(world, image, &b->transform());
+Ref<engine::Image> Option(SceneKit& kit, Action choose, const std::string& image,
+                          const std::string& label) {
+  Ref<engine::Image> shown;
+  kit.Button(std::move(choose), label, [&] { shown = kit.Image(image); });
+  return shown;
 }
 
-void BuildProfileForm(engine::World& world, const Ref<GameObject>& form,
-                      const Ref<MainMenuManager>& menu) {
-  auto profile = form->AddComponent<ProfileInfo>();
-  profile->Profile = form;
-  AddText(world, "Title", &form->transform(), "ENTER YOUR NAME AND AGE");
-  profile->nameInputField = AddField(world, "nameInputField", &form->transform());
-  profile->ageInputField = AddField(world, "ageInputField", &form->transform());
-  profile->SelectedName = AddText(world, "SelectedName", &form->transform(), "", false);
-  auto save = AddButton(world, "Save", &form->transform(),
-                        engine::Call(profile, &ProfileInfo::Save), "SAVE");
+void ProfileForm(SceneKit& kit, const Ref<MainMenuManager>& menu) {
+  auto profile = kit.Add<ProfileInfo>();
+  profile->Profile = kit.parent();
+  kit.Text("Title", "ENTER YOUR NAME AND AGE");
+  profile->nameInputField = kit.Field("nameInputField");
+  profile->ageInputField = kit.Field("ageInputField");
+  profile->SelectedName = kit.PlainText("SelectedName", "");
+  auto save = kit.Button(HANDLER(profile, Save), "SAVE");
   // The first saved profile also opens the wheel of fortune, once.
   save->onClick.AddListener(engine::Call(menu, &MainMenuManager::OneTimeSpine));
 }
 
-void BuildSettings(engine::World& world, const Ref<GameObject>& settings) {
-  AddText(world, "Title", &settings->transform(), "SETTINGS");
+// The top of a panel of options: its title and the looks of a chosen and an unchosen option.
+template <class Panel>
+void OptionsHeader(SceneKit& kit, const Ref<Panel>& panel, const std::string& title) {
+  panel->SelectedSprite = kOptionSelected;
+  panel->UnSelectedSprite = kOptionUnselected;
+  kit.Text("Title", title);
+}
 
-  auto controls = Node(world, "Controls", &settings->transform())->AddComponent<Controls>();
-  controls->SelectedSprite = kOptionSelected;
-  controls->UnSelectedSprite = kOptionUnselected;
-  AddText(world, "Title", &controls->transform(), "CONTROLS");
-  controls->ArrowImg =
-      AddOption(world, controls, &Controls::ArrowSet, "ArrowSet", "ArrowImg", "ARROWS");
-  controls->GyroImg = AddOption(world, controls, &Controls::GyroSet, "GyroSet", "GyroImg", "TILT");
-  controls->SteeringImg =
-      AddOption(world, controls, &Controls::SteeringSet, "SteeringSet", "SteeringImg", "STEERING");
-
-  auto quality = Node(world, "Quality", &settings->transform())->AddComponent<Quality>();
-  quality->SelectedSprite = kOptionSelected;
-  quality->UnSelectedSprite = kOptionUnselected;
-  AddText(world, "Title", &quality->transform(), "QUALITY");
-  quality->LowImg = AddOption(world, quality, &Quality::LowSet, "LowSet", "LowImg", "LOW");
-  quality->MedImg = AddOption(world, quality, &Quality::MedSet, "MedSet", "MedImg", "MEDIUM");
-  quality->HighImg = AddOption(world, quality, &Quality::HighSet, "HighSet", "HighImg", "HIGH");
-
+void SettingsPanel(SceneKit& kit) {
+  kit.Text("Title", "SETTINGS");
+  kit.Node<Controls>("Controls", [&](const Ref<Controls>& controls) {
+    OptionsHeader(kit, controls, "CONTROLS");
+    controls->ArrowImg = Option(kit, HANDLER(controls, ArrowSet), "ArrowImg", "ARROWS");
+    controls->GyroImg = Option(kit, HANDLER(controls, GyroSet), "GyroImg", "TILT");
+    controls->SteeringImg = Option(kit, HANDLER(controls, SteeringSet), "SteeringImg", "STEERING");
+  });
+  kit.Node<Quality>("Quality", [&](const Ref<Quality>& quality) {
+    OptionsHeader(kit, quality, "QUALITY");
+    quality->LowImg = Option(kit, HANDLER(quality, LowSet), "LowImg", "LOW");
+    quality->MedImg = Option(kit, HANDLER(quality, MedSet), "MedImg", "MEDIUM");
+    quality->HighImg = Option(kit, HANDLER(quality, HighSet), "HighImg", "HIGH");
+  });
   // The volume sliders hand their values to the sound object; they start where its channels
   // start, at full volume.
-  auto volume = Node(world, "Volume", &settings->transform())->AddComponent<Sound>();
-  AddText(world, "Title", &volume->transform(), "SOUND");
-  volume->SoundV = AddSlider(world, "SoundV", &volume->transform(), 1.0f);
-  volume->SoundV->onValueChanged.AddListener(engine::Call(volume, &Sound::SetSoundVolume));
-  volume->MusicV = AddSlider(world, "MusicV", &volume->transform(), 1.0f);
-  volume->MusicV->onValueChanged.AddListener(engine::Call(volume, &Sound::SetMusicVolume));
-
+  kit.Node<Sound>("Volume", [&](const Ref<Sound>& volume) {
+    kit.Text("Title", "SOUND");
+    volume->SoundV = kit.Slider("SoundV", 1.0f, engine::Call(volume, &Sound::SetSoundVolume));
+    volume->MusicV = kit.Slider("MusicV", 1.0f, engine::Call(volume, &Sound::SetMusicVolume));
+  });
   // The panel sounds as it appears, and its close button sounds like going back.
-  auto sounds = settings->AddComponent<UISounds>();
-  auto close =
-      AddButton(world, "CloseBtn", &settings->transform(), ShowAndHide({}, {settings}), "CLOSE");
+  auto sounds = kit.Add<UISounds>();
+  auto close = kit.Button({"CloseBtn", ShowAndHide({}, {kit.parent()})}, "CLOSE");
   close->onClick.AddListener(engine::Call(sounds, &UISounds::BackButtonSFX));
 }
 
 // A panel that a later screen fills: its title and the button that closes it.
-Ref<GameObject> AddPanel(engine::World& world, const std::string& name, Transform* parent,
-                         const std::string& title, const std::string& closeButton) {
-  auto panel = Node(world, name, parent, /*active=*/false);
-  AddText(world, "Title", &panel->transform(), title);
-  AddButton(world, closeButton, &panel->transform(), ShowAndHide({}, {panel}), "CLOSE");
-  return panel;
+Ref<GameObject> EmptyPanel(SceneKit& kit, const std::string& name, const std::string& title,
+                           const char* closeButton) {
+  return kit.Node(name, kHidden, [&] {
+    kit.Text("Title", title);
+    kit.Button({closeButton, ShowAndHide({}, {kit.parent()})}, "CLOSE");
+  });
 }
 
 }  // namespace
 
 void BuildMainMenu(engine::World& world) {
-  auto menu = world.CreateGameObject("MainMenuManager")->AddComponent<MainMenuManager>();
+  SceneKit kit(world);
+  auto menu = kit.Object<MainMenuManager>("MainMenuManager");
+  menu->menuCamera = kit.Object("menuCamera");
+  menu->menuCamera->AddComponent<engine::Camera>();
+  menu->menuCamera->AddComponent<engine::AudioListener>();
+  auto coins = kit.Object<UpdateCoins>("UpdateCoins");
 
-  auto camera = world.CreateGameObject("menuCamera");
-  camera->AddComponent<engine::Camera>();
-  camera->AddComponent<engine::AudioListener>();
-  menu->menuCamera = camera;
+  Ref<engine::Button> dailyBtn;
+  menu->MainCanvas = kit.Node("MainCanvas", [&] {
+    kit.Node<TopBar>("TopBar", [&](const Ref<TopBar>& bar) {
+      bar->PlayerName = kit.PlainText("PlayerName", "");
+    });
+    kit.Node("CoinsBar", [&] { coins->coinsTexts.push_back(kit.Text("coinsText", "0")); });
+    kit.Text("Title", "GARBAGE TRUCK DRIVER");
+    auto sounds = kit.Add<UISounds>();
+    sounds->IsAppearSFX = false;
+    auto play = kit.Button(HANDLER(menu, PlayBtn), "PLAY");
+    play->onClick.AddListener(engine::Call(sounds, &UISounds::NextButtonSFX));
+    auto settingsBtn = kit.Button("SettingsBtn", "SETTINGS");
+    dailyBtn = kit.Button("DailyRewardBtn", "DAILY REWARD");
+    auto videoCoinsBtn = kit.Button("VideoCoinsBtn", "FREE COINS");
+    kit.Button(HANDLER(menu, PrivacyBtn), "PRIVACY POLICY");
+    kit.Button(HANDLER(menu, MoreGames), "MORE GAMES");
+    kit.Button(HANDLER(menu, ExitBtn), "EXIT");
 
-  auto canvas = Node(world, "MainCanvas");
-  menu->MainCanvas = canvas;
-  Transform* c = &canvas->transform();
-
-  auto bar = Node(world, "TopBar", c)->AddComponent<TopBar>();
-  bar->PlayerName = AddText(world, "PlayerName", &bar->transform(), "", false);
-
-  auto coins = world.CreateGameObject("UpdateCoins")->AddComponent<UpdateCoins>();
-  auto coinsBar = Node(world, "CoinsBar", c);
-  coins->coinsTexts.push_back(AddText(world, "coinsText", &coinsBar->transform(), "0"));
-
-  AddText(world, "Title", c, "GARBAGE TRUCK DRIVER");
-  auto menuSounds = canvas->AddComponent<UISounds>();
-  menuSounds->IsAppearSFX = false;
-  auto play = AddButton(world, "PlayBtn", c, engine::Call(menu, &MainMenuManager::PlayBtn), "PLAY");
-  play->onClick.AddListener(engine::Call(menuSounds, &UISounds::NextButtonSFX));
-  auto settingsBtn = AddButton(world, "SettingsBtn", c, {}, "SETTINGS");
-  auto dailyBtn = AddButton(world, "DailyRewardBtn", c, {}, "DAILY REWARD");
-  auto videoCoinsBtn = AddButton(world, "VideoCoinsBtn", c, {}, "FREE COINS");
-  AddButton(world, "PrivacyBtn", c, engine::Call(menu, &MainMenuManager::PrivacyBtn),
-            "PRIVACY POLICY");
-  AddButton(world, "MoreGames", c, engine::Call(menu, &MainMenuManager::MoreGames), "MORE GAMES");
-  AddButton(world, "ExitBtn", c, engine::Call(menu, &MainMenuManager::ExitBtn), "EXIT");
-
-  // The panels over the menu, each opened by its own button on it.
-  auto settings = Node(world, "SettingsPanel", c, /*active=*/false);
-  BuildSettings(world, settings);
-  settingsBtn->onClick.AddListener(ShowAndHide({settings}));
-  settingsBtn->onClick.AddListener(engine::Call(menu, &MainMenuManager::ShowInterstitial));
-
-  auto videoCoins = AddPanel(world, "VideoCoinsPanel", c, "WATCH VIDEOS FOR COINS", "CloseBtn");
-  videoCoinsBtn->onClick.AddListener(ShowAndHide({videoCoins}));
-
-  auto profile = Node(world, "Profile", c, /*active=*/false);
-  menu->Profile = profile;
-  BuildProfileForm(world, profile, menu);
-
-  auto daily = AddPanel(world, "dailyReward", nullptr, "DAILY REWARDS", "buttonCloseWindow");
-  menu->dailyReward = daily;
-  dailyBtn->onClick.AddListener(ShowAndHide({daily}));
+    // The panels over the menu, each opened by its own button on it.
+    auto settings = kit.Node("SettingsPanel", kHidden, [&] { SettingsPanel(kit); });
+    settingsBtn->onClick.AddListener(ShowAndHide({settings}));
+    settingsBtn->onClick.AddListener(engine::Call(menu, &MainMenuManager::ShowInterstitial));
+    auto videoCoins = EmptyPanel(kit, "VideoCoinsPanel", "WATCH VIDEOS FOR COINS", "CloseBtn");
+    videoCoinsBtn->onClick.AddListener(ShowAndHide({videoCoins}));
+    menu->Profile = kit.Node("Profile", kHidden, [&] { ProfileForm(kit, menu); });
+  });
+  menu->dailyReward = EmptyPanel(kit, "dailyReward", "DAILY REWARDS", "buttonCloseWindow");
+  dailyBtn->onClick.AddListener(ShowAndHide({menu->dailyReward}));
 
   // The wheel of fortune: its panel and the wheel itself. Closing it brings the menu back.
-  auto spin1 = Node(world, "Spin1", nullptr, /*active=*/false);
-  auto spin2 = Node(world, "Spin2", nullptr, /*active=*/false);
-  menu->Spin1 = spin1;
-  menu->Spin2 = spin2;
-  AddText(world, "Title", &spin1->transform(), "WHEEL OF FORTUNE");
-  AddButton(world, "BackBtn", &spin1->transform(), ShowAndHide({canvas, camera}, {spin1, spin2}),
-            "CLOSE");
+  menu->Spin1 = kit.Node("Spin1", kHidden);
+  menu->Spin2 = kit.Node("Spin2", kHidden);
+  kit.Under(menu->Spin1, [&] {
+    kit.Text("Title", "WHEEL OF FORTUNE");
+    auto menuBack = ShowAndHide({menu->MainCanvas, menu->menuCamera}, {menu->Spin1, menu->Spin2});
+    kit.Button({"BackBtn", menuBack}, "CLOSE");
+  });
 }
 
 }  // namespace game::scenes

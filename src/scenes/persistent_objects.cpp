@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "scenes/reward_panel.h"
 #include "scenes/scene_builders.h"
+#include "scenes/scene_kit.h"
 #include "scenes/sound_object.h"
 #include "services/ad_handler.h"
 #include "services/ad_settings.h"
@@ -43,16 +44,14 @@ void BuildPersistentObjects(engine::World& world) {
   if (settings.Has("mediation_plugin_class"))
     AdSettings::Current().mediationPluginClass = settings.Get("mediation_plugin_class");
 
-  auto handler = world.CreateGameObject("AdHandler")->AddComponent<AdHandler>();
+  SceneKit kit(world);
+  auto handler = kit.Object<AdHandler>("AdHandler");
   handler->SceneAd_ID = std::make_shared<AdUnitId>(UnitIds(settings));
   handler->SmallBanner_1 = IdList(settings, "banner_view_left", "left-view-1,left-view-2");
   handler->SmallBanner_2 = IdList(settings, "banner_view_right", "right-view-1,right-view-2");
   handler->MediumBanner = IdList(settings, "mrec_view", "mrec-view-1,mrec-view-2");
   BuildRewardPanel(world, handler);
-
-  auto manager = world.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-  manager->_AdsCalling = handler;
-
+  kit.Object<AdsManager>("AdsManager")->_AdsCalling = handler;
   SoundObject::Build(world);
 }
 

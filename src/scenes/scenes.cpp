@@ -8,10 +8,10 @@
 namespace game {
 
 void RegisterScenes(engine::World& world) {
-  world.RegisterScene(kFirstScene, scenes::BuildPrivacy);
-  world.RegisterScene("Splash", scenes::BuildSplash);
-  world.RegisterScene("FakeLoading", scenes::BuildFakeLoading);
-  world.RegisterScene("MainMenu", scenes::BuildMainMenu);
+  world.RegisterScene(SceneName::Privacy, scenes::BuildPrivacy);
+  world.RegisterScene(SceneName::Splash, scenes::BuildSplash);
+  world.RegisterScene(SceneName::FakeLoading, scenes::BuildFakeLoading);
+  world.RegisterScene(SceneName::MainMenu, scenes::BuildMainMenu);
 }
 
 std::string ConfigureGame(engine::World& world, const GameConfig& config) {

@@ -3,22 +3,22 @@
 #include <filesystem>
 #include <string>
 
+#include "state/scene_name.h"
+
 namespace engine {
 class World;
 }
 
 namespace game {
 
-// The scene the app opens first: the consent gate. It also holds the objects that outlive every
-// scene load (ad handler, ads manager, sound), since nothing loads it again.
-inline constexpr const char* kFirstScene = "Privacy";
-
 struct GameConfig {
   std::filesystem::path dataDir;  // empty: events stay in memory
   std::string ads = "fill";       // how the ad stand-ins behave
 };
 
-// Registers every scene of the game.
+// Registers every scene built so far under its SceneName. The first scene (the consent gate)
+// also builds the objects that outlive every scene load (ad handler, ads manager, sound), since
+// nothing loads it again.
 void RegisterScenes(engine::World& world);
 
 // Readies a world to run the game: scenes, settings that services read, the stand-ins'

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/world.h"
+#include "scenes/scene_kit.h"
 #include "state/sound_manager.h"
 
 namespace game::scenes {
@@ -23,8 +24,8 @@ struct SoundObject {
   static SoundObject Build(engine::World& world) {
     SoundObject rig;
     engine::World::BuildScope scope(world);
-    auto root = world.CreateGameObject("SoundManager");
-    auto sm = root->AddComponent<game::SoundManager>();
+    SceneKit kit(world);
+    auto sm = kit.Object<game::SoundManager>("SoundManager");
     rig.manager = sm;
     const std::vector<std::pair<const char*, engine::Ref<engine::AudioSource>*>> channels = {
         {"MainMenuSource", &sm->MainMenuSource},
@@ -36,13 +37,14 @@ struct SoundObject {
         {"CompleteFailSource", &sm->CompleteFailSource},
         {"CompleteSource", &sm->CompleteSource},
     };
-    for (const auto& [name, field] : channels) {
-      auto source =
-          world.CreateGameObject(name, &root->transform())->AddComponent<engine::AudioSource>();
-      source->playOnAwake = false;
-      *field = source;
-      rig.channels[name] = source;
-    }
+    kit.Under(sm, [&] {
+      for (const auto& [name, field] : channels) {
+        auto source = kit.Object<engine::AudioSource>(name);
+        source->playOnAwake = false;
+        *field = source;
+        rig.channels[name] = source;
+      }
+    });
     for (const auto& [name, field] : Clips(*sm)) {
       const std::string n = name;
       const float length =

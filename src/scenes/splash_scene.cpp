@@ -1,6 +1,6 @@
 #include "menus/screens/splash.h"
 #include "scenes/scene_builders.h"
-#include "scenes/ui_kit.h"
+#include "scenes/scene_kit.h"
 #include "services/attribution_init.h"
 #include "services/gdpr_manager.h"
 #include "services/my_analytics.h"
@@ -8,18 +8,20 @@
 namespace game::scenes {
 
 void BuildSplash(engine::World& world) {
-  auto canvas = Node(world, "Canvas");
-  auto splash = world.CreateGameObject("Splash")->AddComponent<Splash>();
-  auto panel = Node(world, "SplashPanel", &canvas->transform());
-  AddText(world, "Title", &panel->transform(), "GARBAGE TRUCK DRIVER");
-  splash->loadingslider = AddImage(world, "loadingslider", &panel->transform(), 0.0f);
-  splash->loadingtext = AddText(world, "loadingtext", &panel->transform(), "0%");
-
+  SceneKit kit(world);
+  auto splash = kit.Object<Splash>("Splash");
+  kit.Node("Canvas", [&] {
+    kit.Node("SplashPanel", [&] {
+      kit.Text("Title", "GARBAGE TRUCK DRIVER");
+      splash->loadingslider = kit.Image("loadingslider", 0.0f);
+      splash->loadingtext = kit.Text("loadingtext", "0%");
+    });
+  });
   // The outside services that are not ad formats start with the scene that loads once per run,
   // after the privacy notice was accepted.
-  world.CreateGameObject("GDPR_Manager")->AddComponent<GDPR_Manager>();
-  world.CreateGameObject("MyAnalytics")->AddComponent<MyAnalytics>();
-  world.CreateGameObject("AttributionInit")->AddComponent<AttributionInit>();
+  kit.Object<GDPR_Manager>("GDPR_Manager");
+  kit.Object<MyAnalytics>("MyAnalytics");
+  kit.Object<AttributionInit>("AttributionInit");
 }
 
 }  // namespace game::scenes

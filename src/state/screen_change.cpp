@@ -7,11 +7,11 @@
 
 namespace game {
 
-void ChangeScreen(const std::string& targetScene, std::optional<bool> isBack) {
+void ChangeScreen(SceneName targetScene, std::optional<bool> isBack) {
   if (SoundManager::instance) SoundManager::instance->StopAllBG();
   if (isBack) GameManager::_IsBack = *isBack;
   SaveData::FakeLoading = targetScene;
-  engine::World::Current().LoadScene(kLoadingScene);
+  engine::World::Current().LoadScene(SceneName::FakeLoading);
 }
 
 }  // namespace game

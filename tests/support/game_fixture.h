@@ -15,7 +15,7 @@ class GameTest : public WorldTest {
   GameTest() { game::ConfigureGame(world, {}); }
 
   void StartGame() {
-    world.LoadScene(game::kFirstScene);
+    world.LoadScene(game::SceneName::First);
     Frames(2);
   }
   // Steps frames until the scene is loaded (and its starts ran), at most `seconds` of game time.

@@ -65,7 +65,8 @@ void FakeLoading::Update() {
     const std::string target = engine::Prefs::Of(world()).GetString("FakeLoading", "");
     if (!world().HasScene(target)) {
       world().log().Error("The loading screen was asked for the scene \"" + target +
-                          "\", which does not exist; opening " + kFallbackScene + " instead");
+                          "\", which does not exist; opening " + std::string(kFallbackScene) +
+                          " instead");
       world().LoadScene(kFallbackScene);
       return;
     }

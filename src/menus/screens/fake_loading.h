@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/ui/image.h"
 #include "menus/screens/bar_fill.h"
+#include "state/scene_name.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class FakeLoading : public engine::Component {
 
   static constexpr float kFillPerSecond = 0.25f;
   static constexpr float kAdStepAt = 0.85f;
-  static constexpr const char* kFallbackScene = "MainMenu";
+  static constexpr SceneName kFallbackScene = SceneName::MainMenu;
 
   void Start() override;
   void Update() override;

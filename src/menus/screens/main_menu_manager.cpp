@@ -54,7 +54,7 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::PlayBtn() {
-  ChangeScreen("CarSelection", true);
+  ChangeScreen(SceneName::CarSelection, true);
 }
 
 void MainMenuManager::PrivacyBtn() {

@@ -4,12 +4,13 @@
 #include "engine/settings.h"
 #include "engine/world.h"
 #include "state/save_data.h"
+#include "state/scene_name.h"
 
 namespace game {
 
 void PrivacyManager::Start() {
   if (SaveData::Privacy == 1) {
-    world().LoadScene("Splash");
+    world().LoadScene(SceneName::Splash);
     return;
   }
   if (PrivacyPanel) PrivacyPanel->SetActive(true);
@@ -18,7 +19,7 @@ void PrivacyManager::Start() {
 void PrivacyManager::AcceptBtn() {
   SaveData::Privacy = 1;
   if (PrivacyPanel) PrivacyPanel->SetActive(false);
-  world().LoadScene("Splash");
+  world().LoadScene(SceneName::Splash);
 }
 
 void PrivacyManager::PrivacyBtn() {

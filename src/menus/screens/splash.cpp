@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "platform/analytics/analytics.h"
 #include "services/ad_handler.h"
+#include "state/scene_name.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void Splash::Update() {
       oneTime = true;
     }
   } else if (!single) {
-    world().LoadScene("MainMenu");
+    world().LoadScene(SceneName::MainMenu);
     single = true;
   }
 }

@@ -13,6 +13,10 @@ namespace {
 
 using game::GameManager;
 using game::SaveData;
+using game::SceneName;
+
+// The screen the changes go to; a stand-in here, so the tests read only the loading screen.
+constexpr SceneName kTarget = SceneName::CarSelection;
 
 // The run as far as the main menu, then one screen change to a target.
 class LoadingScreen : public testing_support::GameTest {
@@ -21,9 +25,9 @@ class LoadingScreen : public testing_support::GameTest {
     SaveData::Privacy = 1;
     StartGame();
     ASSERT_TRUE(RunUntilScene("MainMenu", 10.0));
-    world.RegisterScene("Target", [](engine::World& w) { w.CreateGameObject("TargetThing"); });
+    world.RegisterScene(kTarget, [](engine::World& w) { w.CreateGameObject("TargetThing"); });
   }
-  void ChangeTo(const std::string& target, std::optional<bool> isBack) {
+  void ChangeTo(SceneName target, std::optional<bool> isBack) {
     game::ChangeScreen(target, isBack);
     Frames(1);
     ASSERT_EQ(world.activeSceneName(), "FakeLoading");
@@ -32,21 +36,21 @@ class LoadingScreen : public testing_support::GameTest {
 
 TEST_F(LoadingScreen, OpensTheStoredSceneAfterFourSecondsEvenFromAFrozenScene) {
   world.time().set_timeScale(0.0f);
-  ChangeTo("Target", std::nullopt);
+  ChangeTo(kTarget, std::nullopt);
   Frames(1);
   EXPECT_EQ(world.time().timeScale(), 1.0f);
   Seconds(3.9);
   EXPECT_EQ(world.activeSceneName(), "FakeLoading");
-  EXPECT_TRUE(RunUntilScene("Target", 0.3));
+  EXPECT_TRUE(RunUntilScene(kTarget, 0.3));
 }
 
 TEST_F(LoadingScreen, InterstitialUnlessTheChangeAskedForNoneAndTheFlagIsCleared) {
   for (bool isBack : {false, true}) {
     prefs().DeleteKey("loadInterstitialAD");
     const int before = AdCalls("interstitial.IsReady") + AdCalls("interstitial.Show");
-    ChangeTo("Target", isBack);
+    ChangeTo(kTarget, isBack);
     EXPECT_EQ(GameManager::_IsBack, isBack);
-    ASSERT_TRUE(RunUntilScene("Target", 5.0));
+    ASSERT_TRUE(RunUntilScene(kTarget, 5.0));
     EXPECT_FALSE(GameManager::_IsBack);
     const int asked = AdCalls("interstitial.IsReady") + AdCalls("interstitial.Show") - before;
     EXPECT_EQ(prefs().HasKey("loadInterstitialAD"), !isBack);
@@ -57,8 +61,8 @@ TEST_F(LoadingScreen, InterstitialUnlessTheChangeAskedForNoneAndTheFlagIsCleared
 TEST_F(LoadingScreen, WithoutAdsManagerStillCompletesAndStoresTheRequestKey) {
   world.Destroy(engine::Ref<engine::GameObject>(&game::AdsManager::instance->gameObject()));
   Frames(1);
-  ChangeTo("Target", false);
-  ASSERT_TRUE(RunUntilScene("Target", 5.0));
+  ChangeTo(kTarget, false);
+  ASSERT_TRUE(RunUntilScene(kTarget, 5.0));
   EXPECT_EQ(prefs().GetInt("loadInterstitialAD"), 5);
 }
 
@@ -68,7 +72,7 @@ TEST_F(LoadingScreen, DeletesThePerTruckRecordsTheCityWrites) {
                                             "DamageSet49Truck5(Clone)"};
   for (const auto& k : deleted) prefs().SetFloat(k, 20.0f);
   prefs().SetFloat("FuelSet3Truck1(Clone)", 20.0f);
-  ChangeTo("Target", std::nullopt);
+  ChangeTo(kTarget, std::nullopt);
   Frames(1);
   for (const auto& k : deleted) EXPECT_FALSE(prefs().HasKey(k)) << k;
   EXPECT_TRUE(prefs().HasKey("FuelSet3Truck1(Clone)"));
@@ -76,7 +80,9 @@ TEST_F(LoadingScreen, DeletesThePerTruckRecordsTheCityWrites) {
 
 TEST_F(LoadingScreen, AnUnknownTargetOpensTheMainMenuInsteadOfHanging) {
   for (const std::string target : {"NoSuchScene", ""}) {
-    ChangeTo(target, std::nullopt);
+    // Only a stored target can name a scene that does not exist (a key from an older build).
+    ChangeTo(kTarget, std::nullopt);
+    SaveData::FakeLoading = target;
     EXPECT_TRUE(RunUntilScene("MainMenu", 5.0)) << target;
   }
   EXPECT_TRUE(Logged("does not exist; opening MainMenu instead"));
@@ -88,12 +94,12 @@ TEST_F(LoadingScreen, ABarThatStartsFullStillRunsItsSteps) {
     loading->fillBar = w.CreateGameObject("fillBar")->AddComponent<engine::Image>();
     loading->fillBar->set_fillAmount(1.0f);
   });
-  ChangeTo("Target", std::nullopt);
-  EXPECT_TRUE(RunUntilScene("Target", 5.0));
+  ChangeTo(kTarget, std::nullopt);
+  EXPECT_TRUE(RunUntilScene(kTarget, 5.0));
 }
 
 TEST_F(LoadingScreen, AFrameThatJumpsPastEightyFivePercentRunsTheStepThenLoadsNextFrame) {
-  ChangeTo("Target", std::nullopt);
+  ChangeTo(kTarget, std::nullopt);
   Frames(1);
   auto loading = world.FindObjectOfType<game::FakeLoading>();
   loading->fillBar->set_fillAmount(0.8f);
@@ -102,14 +108,14 @@ TEST_F(LoadingScreen, AFrameThatJumpsPastEightyFivePercentRunsTheStepThenLoadsNe
   EXPECT_TRUE(loading->oneTime);
   EXPECT_FALSE(world.sceneLoadPending());
   Frames(1);
-  EXPECT_EQ(world.activeSceneName(), "Target");
+  EXPECT_EQ(world.activeSceneName(), "CarSelection");
 }
 
 TEST_F(LoadingScreen, ChangeScreenStopsTheMusicStoresTheTargetAndKeepsTheCallerRunning) {
   game::SoundManager::instance->PlayMainMenuBG();
-  game::ChangeScreen("Target", true);
+  game::ChangeScreen(kTarget, true);
   EXPECT_EQ(world.activeSceneName(), "MainMenu");  // deferred to the end of the frame
-  EXPECT_EQ(SaveData::FakeLoading.Get(), "Target");
+  EXPECT_EQ(SaveData::FakeLoading.Get(), "CarSelection");
   EXPECT_FALSE(game::SoundManager::instance->MainMenuSource->isPlaying());
   Frames(1);
   EXPECT_EQ(world.activeSceneName(), "FakeLoading");
@@ -123,8 +129,8 @@ TEST_F(LoadingScreen, AScreenBuiltWithoutItsBarStillLoadsItsTarget) {
   world.RegisterScene("FakeLoading", [](engine::World& w) {
     w.CreateGameObject("FakeLoading")->AddComponent<game::FakeLoading>();
   });
-  ChangeTo("Target", false);
-  EXPECT_TRUE(RunUntilScene("Target", 5.0));
+  ChangeTo(kTarget, false);
+  EXPECT_TRUE(RunUntilScene(kTarget, 5.0));
   EXPECT_EQ(prefs().GetInt("loadInterstitialAD"), 5);
 }
 

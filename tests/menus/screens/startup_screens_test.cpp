@@ -26,7 +26,7 @@ TEST_F(StartupScreens, FirstRunShowsTheNoticeUntilAccepted) {
   EXPECT_TRUE(engine::FindShown(world, "PrivacyPanel"));
   testing_support::Tap(world, "PrivacyBtn");
   EXPECT_EQ(engine::Device::Of(world).openedURLs().size(), 1u);
-  EXPECT_EQ(world.activeSceneName(), game::kFirstScene);
+  EXPECT_EQ(world.activeSceneName(), game::SceneName::First);
   testing_support::Tap(world, "AcceptBtn");
   EXPECT_EQ(SaveData::Privacy.Get(), 1);
   EXPECT_FALSE(engine::FindShown(world, "PrivacyPanel"));
@@ -35,7 +35,7 @@ TEST_F(StartupScreens, FirstRunShowsTheNoticeUntilAccepted) {
 
 TEST_F(StartupScreens, AcceptedEarlierGoesStraightToTheSplash) {
   SaveData::Privacy = 1;
-  world.LoadScene(game::kFirstScene);
+  world.LoadScene(game::SceneName::First);
   Frames(1);
   EXPECT_FALSE(engine::FindShown(world, "PrivacyPanel"));
   Frames(2);
