@@ -72,6 +72,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"look", {0, 0, 0, false, {}}},       {"state", {0, 0, 0, false, {}}},
       {"prefs", {0, 1, 1, false, {}}},      {"events", {0, 0, 0, false, {}}},
       {"quit", {0, 0, 0, false, {}}},       {"help", {0, 0, 0, false, {}}},
+      {"clock", {1, 1, 1, false, {0}}},
   };
   return shapes;
 }
@@ -207,9 +208,10 @@ const char* HelpText() {
   until CONDITION [TIMEOUT]   wait until it holds (default 30 s of game time)
   expect CONDITION       fail unless it holds now
   background | foreground     the app leaves and comes back
+  clock HOURS            set the phone's clock forward (or back, negative) by HOURS
   ads fill|nofill|noreward    how the ad stand-ins behave
   look                   the screen as a person would see it
-  state                  scene, coins, time scale, the driven truck
+  state                  scene, coins, time scale, the phone's clock, the driven truck
   prefs [PREFIX]         the stored keys and values
   events                 analytics events since the last `events`
   quit                   an orderly quit (the store is saved)

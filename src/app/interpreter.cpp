@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/pointer.h"
 #include "engine/prefs.h"
@@ -138,6 +139,10 @@ std::string Interpreter::Execute(const Command& cmd) {
     return game_.Tilt(std::stof(a[0]));
   } else if (v == "background" || v == "foreground") {
     world_.SetApplicationPaused(v == "background");
+  } else if (v == "clock") {
+    const auto span = engine::TimeSpan::TryFromHours(std::stod(a[0]));
+    if (!span || !engine::Device::Of(world_).clock().Move(*span))
+      return "clock: the phone's clock cannot be set outside the years 1 to 9999";
   } else if (v == "ads") {
     return game_.SetAdsMode(a[0]);
   } else if (v == "look") {

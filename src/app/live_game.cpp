@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "app/screen_view.h"
+#include "engine/date_text.h"
+#include "engine/device.h"
 #include "engine/format.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
@@ -14,6 +16,19 @@
 #include "state/save_data.h"
 
 namespace app {
+
+namespace {
+
+// "2026-05-01 10:00:00 +02:00": the round trip form, read more easily.
+std::string ClockLine(const engine::DeviceClock& clock) {
+  const std::string full =
+      engine::FormatDate(clock.Now(), clock.utcOffset(), engine::DateForm::RoundTrip);
+  const size_t fraction = full.find('.');
+  return full.substr(0, 10) + " " + full.substr(11, fraction - 11) + " " +
+         full.substr(fraction + 8);
+}
+
+}  // namespace
 
 std::string LiveGame::Tap(engine::GameObject& object) {
   if (auto button = object.GetComponent<engine::Button>()) {
@@ -81,7 +96,8 @@ void LiveGame::Look(std::ostream& out) {
 void LiveGame::State(std::ostream& out) {
   out << "scene " << world_.activeSceneName() << "\n"
       << "coins " << game::SaveData::Coins.Get() << "\n"
-      << "timescale " << engine::DefaultFloatText(world_.time().timeScale()) << "\n";
+      << "timescale " << engine::DefaultFloatText(world_.time().timeScale()) << "\n"
+      << "clock " << ClockLine(engine::Device::Of(world_).clock()) << "\n";
   if (auto truck = vehicle::SceneManager::activePlayerVehicle()) {
     const engine::Vector3 p = truck->transform().position();
     out << "truck " << truck->name() << "  speed " << engine::FixedDecimals(truck->speed, 1)

@@ -6,6 +6,7 @@
 #include "app/command.h"
 #include "app/interpreter.h"
 #include "app/live_game.h"
+#include "app/machine_clock.h"
 #include "engine/device.h"
 #include "engine/prefs_sqlite.h"
 #include "engine/settings.h"
@@ -38,6 +39,7 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
   world.random().Seed(options.seed);
   world.set_frameDuration(1.0 / options.fps);
   ConnectLog(world, err);
+  SetFromMachine(engine::Device::Of(world).clock());
 
   const std::filesystem::path dataDir = ResolveDataDir(options);
   if (auto refusal = engine::OpenPrefs(world, dataDir)) {

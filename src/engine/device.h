@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device_clock.h"
 #include "engine/system.h"
 
 namespace engine {
@@ -22,13 +23,13 @@ struct SleepTimeout {
 };
 
 // The phone the game runs on: what it reports (memory, network) and what the game asked of it
-// (screen sleep, web pages, quit). Tests and the program set the reports; nothing here touches a
-// real device, so opening a web address is only recorded.
+// (screen sleep, web pages, quit), and its clock. Tests and the program set the reports; nothing
+// here touches a real device, so opening a web address is only recorded.
 class Device : public System {
  public:
   static constexpr int kDefaultMemoryMB = 4096;
 
-  explicit Device(World& world) : world_(world) {}
+  explicit Device(World& world) : world_(world), clock_(world) {}
 
   // The device of that world; a world without one gets the default phone.
   static Device& Of(World& world);
@@ -46,6 +47,10 @@ class Device : public System {
   void OpenURL(const std::string& url) { opened_urls_.push_back(url); }
   const std::vector<std::string>& openedURLs() const { return opened_urls_; }
 
+  // The phone's wall clock, which tests and the player set.
+  DeviceClock& clock() { return clock_; }
+  const DeviceClock& clock() const { return clock_; }
+
   // An orderly quit of the game: its quit callbacks run and the program stops.
   void Quit();
 
@@ -55,6 +60,7 @@ class Device : public System {
   NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   int sleep_timeout_ = SleepTimeout::SystemSetting;
   std::vector<std::string> opened_urls_;
+  DeviceClock clock_;
 };
 
 }  // namespace engine

@@ -95,6 +95,13 @@ std::string ClockText(long long hours, long long minutes, long long seconds) {
   return ZeroPadded(hours, 2) + ":" + ClockText(minutes, seconds);
 }
 
+std::string GroupedWholeNumber(long long value) {
+  std::string digits = ZeroPadded(value, 1);
+  const size_t first = value < 0 ? 1 : 0;
+  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return digits;
+}
+
 std::string FixedDecimals(float value, int decimals) {
   return Fixed(value, decimals);
 }

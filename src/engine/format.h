@@ -16,6 +16,10 @@ std::string ClockText(long long minutes, long long seconds);
 // "hh:mm:ss" with each field at least two digits.
 std::string ClockText(long long hours, long long minutes, long long seconds);
 
+// A whole number with the phone's digit grouping, thousands apart by commas ("2,500",
+// "-1,000,000").
+std::string GroupedWholeNumber(long long value);
+
 // A fixed number of decimals, halves rounded away from zero (2.5 -> "3", -0.25 at one decimal
 // -> "-0.3"). The value is rounded as it is written at its shortest, so 1.005f at two decimals
 // gives "1.01", as a reader of "1.005" expects. A result of zero never carries a minus sign.

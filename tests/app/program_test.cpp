@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
+
+#include "engine/date_time.h"
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -89,6 +92,42 @@ TEST(Program, ASecondProcessOnTheSameFolderIsRefused) {
   pclose(holder);
   EXPECT_EQ(second.exitCode, 1) << second.output;
   EXPECT_NE(second.output.find(data.string()), std::string::npos) << second.output;
+}
+
+// The "clock" lines of a run's `state` output, as dates.
+std::vector<engine::DateTime> ClockLines(const std::string& output) {
+  static const std::regex line(R"(clock (\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d) [+-]\d\d:\d\d)");
+  std::vector<engine::DateTime> dates;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
+    auto part = [&](int i) { return std::stoi((*it)[i].str()); };
+    dates.push_back(*engine::DateTime::Make(part(1), part(2), part(3), part(4), part(5), part(6)));
+  }
+  return dates;
+}
+
+TEST(Program, ThePlayerSetsThePhonesClockByHoursWithinTheCalendar) {
+  TempDir dir;
+  const auto run =
+      RunTruckgame(dir.path() / "data", "state\nclock 24\nstate\nclock -36.5\nstate\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto dates = ClockLines(run.output);
+  ASSERT_EQ(dates.size(), 3u) << run.output;
+  // The clock also runs on with the game's own time between the commands.
+  const double day = (dates[1] - dates[0]).TotalHours();
+  EXPECT_GE(day, 24.0);
+  EXPECT_LT(day, 24.01);
+  const double back = (dates[2] - dates[1]).TotalHours();
+  EXPECT_GE(back, -36.5);
+  EXPECT_LT(back, -36.49);
+
+  for (const char* tooFar : {"clock 100000000\n", "clock -100000000\n"}) {
+    const auto refused = RunTruckgame(dir.path() / "far", tooFar);
+    EXPECT_EQ(refused.exitCode, 1) << tooFar << refused.output;
+    EXPECT_NE(refused.output.find("line 1: clock: the phone's clock cannot be set outside the "
+                                  "years 1 to 9999"),
+              std::string::npos)
+        << refused.output;
+  }
 }
 
 }  // namespace

@@ -69,4 +69,21 @@ TEST(Format, DefaultFloatTextIsTheShortestFormThatReadsBack) {
   for (const auto& c : cases) EXPECT_EQ(engine::DefaultFloatText(c.value), c.text) << c.text;
 }
 
+TEST(Format, GroupedWholeNumbersSetThousandsApartWithCommas) {
+  const struct {
+    long long value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {2500, "2,500"},
+      {-999, "-999"},
+      {-1000, "-1,000"},
+      {123456, "123,456"},
+      {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::GroupedWholeNumber(c.value), c.text) << c.text;
+}
+
 }  // namespace

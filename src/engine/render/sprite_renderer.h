@@ -11,6 +11,8 @@ class SpriteRenderer : public Component {
  public:
   Sprite sprite;
   Color color;
+  // Drawing order among renderers: higher draws over lower.
+  int sortingOrder = 0;
 };
 
 }  // namespace engine
