@@ -1,9 +1,8 @@
 #include "app/command.h"
 
-#include <cmath>
-#include <limits>
 #include <map>
-#include <sstream>
+
+#include "app/number.h"
 
 namespace app {
 
@@ -34,45 +33,60 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
   return out;
 }
 
-// A finite number a float can hold: every numeric argument ends up as one.
-bool IsNumber(const std::string& s) {
-  if (s.empty()) return false;
-  std::istringstream in(s);
-  double d;
-  in >> d;
-  return !in.fail() && in.eof() && std::isfinite(d) &&
-         std::abs(d) <= std::numeric_limits<float>::max();
-}
-
 // Game time a script may ask to pass in one command: from none to a day.
 constexpr double kMaxSeconds = 86400.0;
-bool IsSeconds(const std::string& s) {
-  if (!IsNumber(s)) return false;
-  const double d = std::stod(s);
-  return d >= 0.0 && d <= kMaxSeconds;
+
+// Reads argument `name` of `verb`; a span of game time must also lie within a day.
+std::optional<double> ReadNumber(const std::string& verb, const char* name, const std::string& text,
+                                 bool seconds, std::string& error) {
+  const ParsedNumber n = ParseNumber(text);
+  if (!n) {
+    error = NumberError(verb, name, text, n.problem);
+    return std::nullopt;
+  }
+  if (seconds && !(n.value >= 0.0 && n.value <= kMaxSeconds)) {
+    error = verb + ": " + name + " \"" + text + "\" is not a time from 0 to 86400 seconds";
+    return std::nullopt;
+  }
+  return n.value;
 }
 
+struct NumberArg {
+  size_t position;
+  const char* name;      // as the help names it
+  bool seconds = false;  // a span of game time
+};
+
 struct Shape {
-  size_t min, max;                   // argument counts
-  size_t fixedWords;                 // words before the rest-of-line argument
-  bool rest;                         // the last argument is the rest of the line
-  std::vector<size_t> numeric;       // argument positions that must be numbers
-  std::vector<size_t> seconds = {};  // argument positions that are a span of game time
+  size_t min, max;    // argument counts
+  size_t fixedWords;  // words before the rest-of-line argument
+  bool rest;          // the last argument is the rest of the line
+  std::vector<NumberArg> numbers = {};
 };
 
 const std::map<std::string, Shape>& Shapes() {
   static const std::map<std::string, Shape> shapes = {
-      {"tap", {1, 1, 1, false, {}}},        {"type", {1, 2, 1, true, {}}},
-      {"slide", {2, 2, 2, false, {1}}},     {"press", {1, 1, 1, false, {}}},
-      {"release", {1, 1, 1, false, {}}},    {"hold", {2, 2, 2, false, {1}, {1}}},
-      {"move", {2, 2, 2, false, {0, 1}}},   {"tilt", {1, 1, 1, false, {0}}},
-      {"wait", {1, 1, 1, false, {0}, {0}}}, {"until", {1, 64, 64, false, {}}},
-      {"expect", {1, 64, 64, false, {}}},   {"background", {0, 0, 0, false, {}}},
-      {"foreground", {0, 0, 0, false, {}}}, {"ads", {1, 1, 1, false, {}}},
-      {"look", {0, 0, 0, false, {}}},       {"state", {0, 0, 0, false, {}}},
-      {"prefs", {0, 1, 1, false, {}}},      {"events", {0, 0, 0, false, {}}},
-      {"quit", {0, 0, 0, false, {}}},       {"help", {0, 0, 0, false, {}}},
-      {"clock", {1, 1, 1, false, {0}}},
+      {"tap", {1, 1, 1, false}},
+      {"type", {1, 2, 1, true}},
+      {"slide", {2, 2, 2, false, {{1, "VALUE"}}}},
+      {"press", {1, 1, 1, false}},
+      {"release", {1, 1, 1, false}},
+      {"hold", {2, 2, 2, false, {{1, "SECONDS", true}}}},
+      {"move", {2, 2, 2, false, {{0, "X"}, {1, "Y"}}}},
+      {"tilt", {1, 1, 1, false, {{0, "X"}}}},
+      {"wait", {1, 1, 1, false, {{0, "SECONDS", true}}}},
+      {"until", {1, 64, 64, false}},
+      {"expect", {1, 64, 64, false}},
+      {"background", {0, 0, 0, false}},
+      {"foreground", {0, 0, 0, false}},
+      {"ads", {1, 1, 1, false}},
+      {"look", {0, 0, 0, false}},
+      {"state", {0, 0, 0, false}},
+      {"prefs", {0, 1, 1, false}},
+      {"events", {0, 0, 0, false}},
+      {"quit", {0, 0, 0, false}},
+      {"help", {0, 0, 0, false}},
+      {"clock", {1, 1, 1, false, {{0, "HOURS"}}}},
   };
   return shapes;
 }
@@ -106,28 +120,21 @@ ParseResult ParseLine(const std::string& raw) {
     result.error = cmd.verb + ": wrong number of arguments (try help)";
     return result;
   }
-  for (size_t n : shape.numeric) {
-    if (n < cmd.args.size() && !IsNumber(cmd.args[n])) {
-      result.error = cmd.verb + ": \"" + cmd.args[n] + "\" is not a number";
-      return result;
-    }
-  }
-  for (size_t n : shape.seconds) {
-    if (n < cmd.args.size() && !IsSeconds(cmd.args[n])) {
-      result.error = cmd.verb + ": \"" + cmd.args[n] + "\" is not a time from 0 to 86400 seconds";
-      return result;
-    }
+  for (const NumberArg& n : shape.numbers) {
+    const auto value = ReadNumber(cmd.verb, n.name, cmd.args[n.position], n.seconds, result.error);
+    if (!value) return result;
+    cmd.numbers.push_back(*value);
   }
   if (cmd.verb == "until" || cmd.verb == "expect") {
     std::vector<std::string> words = cmd.args;
-    double timeout = 0;
-    if (cmd.verb == "until" && SplitTimeout(words, timeout) && !IsSeconds(cmd.args.back())) {
-      result.error =
-          "until: the time-out \"" + cmd.args.back() + "\" is not a time from 0 to 86400 seconds";
-      return result;
+    std::string timeout;
+    if (cmd.verb == "until" && SplitTimeout(words, timeout)) {
+      cmd.timeout = ReadNumber("until", "TIMEOUT", timeout, true, result.error);
+      if (!cmd.timeout) return result;
     }
     std::string error;
-    if (!ParseCondition(words, error)) {
+    cmd.condition = ParseCondition(words, error);
+    if (!cmd.condition) {
       result.error = cmd.verb + ": " + error;
       return result;
     }
@@ -149,15 +156,15 @@ const std::map<std::string, std::pair<size_t, bool>>& ConditionKinds() {
 }
 }  // namespace
 
-bool SplitTimeout(std::vector<std::string>& words, double& timeout) {
+bool SplitTimeout(std::vector<std::string>& words, std::string& timeout) {
   if (words.empty()) return false;
   auto it = ConditionKinds().find(words[0]);
-  if (it == ConditionKinds().end() || !IsNumber(words.back())) return false;
+  if (it == ConditionKinds().end() || !LooksLikeNumber(words.back())) return false;
   const auto [fixed, valued] = it->second;
   // A valued condition keeps at least one word of value; an unvalued one has exactly its words.
   const size_t withTimeout = valued ? fixed + 3 : fixed + 2;
   if (valued ? words.size() < withTimeout : words.size() != withTimeout) return false;
-  timeout = std::stod(words.back());
+  timeout = words.back();
   words.pop_back();
   return true;
 }
@@ -189,9 +196,13 @@ std::optional<Condition> ParseCondition(const std::vector<std::string>& words, s
     error = c.kind + ": wrong number of arguments";
     return std::nullopt;
   }
-  if (c.kind == "timescale" && !IsNumber(c.args[0])) {
-    error = "timescale: \"" + c.args[0] + "\" is not a number";
-    return std::nullopt;
+  if (c.kind == "timescale") {
+    const ParsedNumber n = ParseNumber(c.args[0]);
+    if (!n) {
+      error = NumberError("timescale", "VALUE", c.args[0], n.problem);
+      return std::nullopt;
+    }
+    c.number = n.value;
   }
   return c;
 }

@@ -6,11 +6,22 @@
 
 namespace app {
 
+// A condition of `until` and `expect`: its kind and arguments, checked for arity.
+struct Condition {
+  std::string kind;
+  std::vector<std::string> args;
+  double number = 0.0;  // the value of `timescale VALUE`
+};
+
 // One line of a play script, split into its verb and arguments. The last argument of `type`,
-// `pref`, `text` and friends is the rest of the line, so texts may hold spaces.
+// `pref`, `text` and friends is the rest of the line, so texts may hold spaces. Number arguments
+// are read once, here: what runs the command uses `numbers` and never converts a text again.
 struct Command {
   std::string verb;
   std::vector<std::string> args;
+  std::vector<double> numbers;         // the number arguments, in the order they are written
+  std::optional<Condition> condition;  // until, expect
+  std::optional<double> timeout;       // until's own time-out, when one is written
 };
 
 struct ParseResult {
@@ -20,13 +31,9 @@ struct ParseResult {
 
 ParseResult ParseLine(const std::string& line);
 
-// A condition of `until` and `expect`: its kind and arguments, checked for arity.
-struct Condition {
-  std::string kind;
-  std::vector<std::string> args;
-};
-// Takes a trailing timeout off the words of an `until` condition when there is one.
-bool SplitTimeout(std::vector<std::string>& words, double& timeout);
+// Takes a trailing time-out off the words of an `until` condition when there is one, and gives
+// its text (still to be read as a number).
+bool SplitTimeout(std::vector<std::string>& words, std::string& timeout);
 std::optional<Condition> ParseCondition(const std::vector<std::string>& words, std::string& error);
 
 // The command list `help` prints.

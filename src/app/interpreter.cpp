@@ -23,6 +23,11 @@ std::string PrefText(const engine::PrefValue& v) {
   return std::get<std::string>(v);
 }
 
+// The parser read every number argument already; a command built by hand without them reads 0.
+double NumberAt(const Command& command, size_t i) {
+  return i < command.numbers.size() ? command.numbers[i] : 0.0;
+}
+
 }  // namespace
 
 Interpreter::Interpreter(engine::World& world, GameAccess& game, std::ostream& out)
@@ -78,7 +83,7 @@ std::string Interpreter::Check(const Condition& c, bool& holds) {
     const bool shown = static_cast<bool>(engine::FindShown(world_, c.args[0]));
     holds = c.kind == "shown" ? shown : !shown;
   } else if (c.kind == "timescale") {
-    holds = std::abs(world_.time().timeScale() - std::stof(c.args[0])) < 1e-4f;
+    holds = std::abs(world_.time().timeScale() - static_cast<float>(c.number)) < 1e-4f;
   } else if (c.kind == "event") {
     holds = game_.EventLogged(c.args[0]);
   }
@@ -98,15 +103,13 @@ std::string Interpreter::Execute(const Command& cmd) {
   if (v == "help") {
     out_ << HelpText();
   } else if (v == "wait") {
-    world_.StepSeconds(std::stod(a[0]));
+    world_.StepSeconds(NumberAt(cmd, 0));
   } else if (v == "until" || v == "expect") {
-    std::vector<std::string> words = a;
-    double timeout = kDefaultUntilTimeout;
-    if (v == "until") SplitTimeout(words, timeout);
-    std::string error;
-    const Condition condition = *ParseCondition(words, error);
-    std::string what;  // the condition as written, for the error
-    for (const auto& w : words) what += (what.empty() ? "" : " ") + w;
+    if (!cmd.condition) return v + ": a condition is missing";
+    const Condition& condition = *cmd.condition;
+    const double timeout = cmd.timeout.value_or(kDefaultUntilTimeout);
+    std::string what = condition.kind;  // the condition as written, for the error
+    for (const auto& w : condition.args) what += " " + w;
     const double deadline = world_.time().realtimeSinceStartup() + timeout;
     for (;;) {
       bool holds = false;
@@ -126,21 +129,21 @@ std::string Interpreter::Execute(const Command& cmd) {
     if (auto error = FindActive(a[0], go); !error.empty()) return error;
     if (v == "tap") return game_.Tap(*go);
     if (v == "type") return game_.Type(*go, a.size() > 1 ? a[1] : "");
-    return game_.Slide(*go, std::stof(a[1]));
+    return game_.Slide(*go, static_cast<float>(NumberAt(cmd, 0)));
   } else if (v == "press" || v == "release") {
     return Pointer(a[0], v == "press");
   } else if (v == "hold") {
     if (auto error = Pointer(a[0], true); !error.empty()) return error;
-    world_.StepSeconds(std::stod(a[1]));
+    world_.StepSeconds(NumberAt(cmd, 0));
     return Pointer(a[0], false);
   } else if (v == "move") {
-    return game_.Move(std::stof(a[0]), std::stof(a[1]));
+    return game_.Move(static_cast<float>(NumberAt(cmd, 0)), static_cast<float>(NumberAt(cmd, 1)));
   } else if (v == "tilt") {
-    return game_.Tilt(std::stof(a[0]));
+    return game_.Tilt(static_cast<float>(NumberAt(cmd, 0)));
   } else if (v == "background" || v == "foreground") {
     world_.SetApplicationPaused(v == "background");
   } else if (v == "clock") {
-    const auto span = engine::TimeSpan::TryFromHours(std::stod(a[0]));
+    const auto span = engine::TimeSpan::TryFromHours(NumberAt(cmd, 0));
     if (!span || !engine::Device::Of(world_).clock().Move(*span))
       return "clock: the phone's clock cannot be set outside the years 1 to 9999";
   } else if (v == "ads") {

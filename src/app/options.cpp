@@ -1,18 +1,17 @@
 #include "app/options.h"
 
+#include <cstdint>
 #include <cstdlib>
+
+#include "app/number.h"
 
 namespace app {
 
 namespace {
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  out = v;
-  return true;
+  const auto value = ParseWholeNumber(s, min, max);
+  if (value) out = *value;
+  return value.has_value();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command.h"
+#include "app/number.h"
 
 namespace {
 
@@ -53,9 +54,82 @@ TEST(CommandLine, UntilTakesATrailingTimeoutOnlyWhereItCannotBeTheValue) {
       {{"text", "loadingtext", "85%"}, false},
   };
   for (auto c : cases) {
-    double timeout = 0;
+    std::string timeout;
     EXPECT_EQ(app::SplitTimeout(c.words, timeout), c.hasTimeout) << c.words[0];
   }
+}
+
+TEST(CommandLine, NumbersAreReadOnceAndNeverThrow) {
+  using app::NumberProblem;
+  struct Case {
+    const char* text;
+    NumberProblem problem;
+    double value;
+  };
+  const Case cases[] = {
+      {"3", NumberProblem::kNone, 3.0},
+      {"-0.25", NumberProblem::kNone, -0.25},
+      {".5", NumberProblem::kNone, 0.5},
+      {"2.", NumberProblem::kNone, 2.0},
+      {"+1e3", NumberProblem::kNone, 1000.0},
+      {"1E-3", NumberProblem::kNone, 0.001},
+      {"1e38", NumberProblem::kNone, 1e38},
+      // Too small to hold: 0, whatever the sign, also far below what a double can hold.
+      {"1e-40", NumberProblem::kNone, 0.0},
+      {"-1e-310", NumberProblem::kNone, 0.0},
+      {"1e-400", NumberProblem::kNone, 0.0},
+      {"0.000000000000000000000000000000000000000000000000001", NumberProblem::kNone, 0.0},
+      {"1e39", NumberProblem::kBeyondRange, 0.0},
+      {"-3.5e38", NumberProblem::kBeyondRange, 0.0},
+      {"1e999", NumberProblem::kBeyondRange, 0.0},
+      {"1e99999999999999999999", NumberProblem::kBeyondRange, 0.0},
+      {"", NumberProblem::kNotANumber, 0.0},
+      {".", NumberProblem::kNotANumber, 0.0},
+      {"1e", NumberProblem::kNotANumber, 0.0},
+      {"-", NumberProblem::kNotANumber, 0.0},
+      {" 1", NumberProblem::kNotANumber, 0.0},
+      {"1 ", NumberProblem::kNotANumber, 0.0},
+      {"0x10", NumberProblem::kNotANumber, 0.0},
+      {"inf", NumberProblem::kNotANumber, 0.0},
+      {"nan", NumberProblem::kNotANumber, 0.0},
+      {"1,5", NumberProblem::kNotANumber, 0.0},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedNumber n = app::ParseNumber(c.text);
+    EXPECT_EQ(n.problem, c.problem) << c.text;
+    EXPECT_EQ(n.value, c.value) << c.text;
+  }
+  EXPECT_EQ(app::ParseWholeNumber("9223372036854775807", 0, INT64_MAX), INT64_MAX);
+  for (const char* text : {"9223372036854775808", "-1", "1.0", "", "+5", "5x"})
+    EXPECT_EQ(app::ParseWholeNumber(text, 0, INT64_MAX), std::nullopt) << text;
+}
+
+TEST(CommandLine, ANumberArgumentOutOfRangeIsRefusedByItsName) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 1e999", "wait: SECONDS \"1e999\" is beyond the range of a number"},
+      {"wait 90000", "wait: SECONDS \"90000\" is not a time from 0 to 86400 seconds"},
+      {"move 0 -1e39", "move: Y \"-1e39\" is beyond the range of a number"},
+      {"slide MusicV 1e40", "slide: VALUE \"1e40\" is beyond the range of a number"},
+      {"hold AccelBtn x", "hold: SECONDS \"x\" is not a number"},
+      {"until scene MainMenu 1e999", "until: TIMEOUT \"1e999\" is beyond the range of a number"},
+      {"expect timescale 4e38", "expect: timescale: VALUE \"4e38\" is beyond the range"},
+  };
+  for (const Case& c : cases) {
+    const auto r = app::ParseLine(c.line);
+    EXPECT_FALSE(r.command) << c.line;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << c.line << ": " << r.error;
+  }
+  const auto tiny = app::ParseLine("move 1e-40 0.5");
+  ASSERT_TRUE(tiny.command) << tiny.error;
+  EXPECT_EQ(tiny.command->numbers, (std::vector<double>{0.0, 0.5}));
+  const auto until = app::ParseLine("until timescale 1e-40 8");
+  ASSERT_TRUE(until.command) << until.error;
+  EXPECT_EQ(until.command->condition->number, 0.0);
+  EXPECT_EQ(until.command->timeout, 8.0);
 }
 
 }  // namespace

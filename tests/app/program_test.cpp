@@ -7,8 +7,8 @@
 #include <regex>
 #include <sstream>
 
+#include "app/program.h"
 #include "engine/date_time.h"
-
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -57,6 +57,17 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
       {"wait soon\n", 2, "is not a number"},
       {"move 1 0\n", 1, "line 1: there is no driver on foot in this scene"},
       {"tilt 0.5\nads nofill\nbackground\nforeground\nstate\n", 0, "coins 0"},
+      // Numbers too small or too large for their type: a plain result or a parse error, never
+      // a crash that would end the session before its quit saves.
+      {"wait 1e-400\n", 0, ""},
+      {"tilt 1e-40\n", 0, ""},
+      {"move 1e-40 0\n", 1, "there is no driver on foot"},
+      {"slide MusicV 1e-40\n", 1, "there is no object \"MusicV\""},
+      {"expect timescale 1e-40\n", 1, "expected timescale 1e-40"},
+      {"hold X 1e-310\n", 1, "there is no object \"X\""},
+      {"wait 1e999\n", 2, "line 1: wait: SECONDS \"1e999\" is beyond the range of a number"},
+      {"tilt -1e39\n", 2, "line 1: tilt: X \"-1e39\" is beyond the range of a number"},
+      {"until scene MainMenu 1e400\n", 2, "TIMEOUT \"1e400\" is beyond the range"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -64,6 +75,19 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
   }
+}
+
+TEST(Program, AtTheTerminalABadNumberIsAMessageAndTheSessionGoesOn) {
+  TempDir dir;
+  app::Options options;
+  options.dataDir = dir.path() / "data";
+  std::istringstream in("tilt 1e999\nwait 1e-400\nstate\nquit\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(app::RunGame(options, in, /*interactive=*/true, out, err), app::kOk);
+  EXPECT_NE(out.str().find("error: tilt: X \"1e999\" is beyond the range of a number"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("scene Privacy"), std::string::npos) << out.str();
 }
 
 TEST(Program, AcceptedNoticeIsRememberedOnTheSameDataFolder) {
