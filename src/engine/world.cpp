@@ -292,6 +292,12 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   scenes_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : scenes_) names.push_back(name);
+  return names;
+}
+
 bool World::HasScene(std::string_view name) const {
   return scenes_.find(name) != scenes_.end();
 }

@@ -107,6 +107,8 @@ class World {
   // --- scenes ---
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  // Every registered scene's name, in name order.
+  std::vector<std::string> sceneNames() const;
   // Deferred to the end of the frame; an empty or unknown name is logged and changes nothing.
   bool LoadScene(const std::string& name);
   const std::string& activeSceneName() const { return active_scene_; }

@@ -6,7 +6,6 @@
 #include "menus/screens/profile_info.h"
 #include "menus/screens/quality.h"
 #include "menus/screens/top_bar.h"
-#include "scenes/panel_wiring.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "state/sound.h"

@@ -5,6 +5,16 @@ namespace game::scenes {
 using engine::GameObject;
 using engine::Ref;
 
+std::function<void()> ShowAndHide(std::vector<Ref<GameObject>> show,
+                                  std::vector<Ref<GameObject>> hide) {
+  return [show = std::move(show), hide = std::move(hide)] {
+    for (const auto& object : hide)
+      if (object) object->SetActive(false);
+    for (const auto& object : show)
+      if (object) object->SetActive(true);
+  };
+}
+
 Ref<GameObject> SceneKit::Make(const std::string& name, bool screen, bool active,
                                const Children& children) {
   auto go = world_.CreateGameObject(name, parent_ ? &parent_->transform() : nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/binding.h"
 #include "engine/ui/widgets.h"
@@ -12,7 +13,8 @@
 namespace game::scenes {
 
 // What a button does when clicked and the name it carries. HANDLER makes one named after the
-// handler it calls; a button that only opens or closes panels names itself: {"CloseBtn", Hide(p)}.
+// handler it calls; a button that only opens or closes panels names itself:
+// {"CloseBtn", ShowAndHide({}, {panel})}.
 struct Action {
   Action(const char* name) : name(name) {}  // NOLINT(google-explicit-constructor)
   Action(std::string name, std::function<void()> run)
@@ -50,6 +52,11 @@ Action HandlerAction(const char* method, const engine::Ref<T>& target,
   ::game::scenes::HandlerAction(     \
       #method, (target),             \
       &std::remove_cvref_t<decltype(*(target))>::method __VA_OPT__(, ) __VA_ARGS__)
+
+// A listener that shows some objects and hides others, the way a scene wires the buttons that
+// open and close its panels. Objects that are gone by then are skipped.
+std::function<void()> ShowAndHide(std::vector<engine::Ref<engine::GameObject>> show,
+                                  std::vector<engine::Ref<engine::GameObject>> hide = {});
 
 // Marks an object that starts hidden: kit.Node("SettingsPanel", kHidden, [&] { ... }).
 struct Hidden {};

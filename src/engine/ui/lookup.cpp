@@ -4,11 +4,9 @@
 
 namespace engine {
 
-namespace {
-
 // True when the names from `go` upward end the path: its last part names `go`, the part before
 // it `go`'s parent, and so on.
-bool EndsPath(const GameObject& go, std::string_view path) {
+bool MatchesPath(const GameObject& go, std::string_view path) {
   const Transform* t = &go.transform();
   while (true) {
     const size_t slash = path.rfind('/');
@@ -20,13 +18,11 @@ bool EndsPath(const GameObject& go, std::string_view path) {
   }
 }
 
-}  // namespace
-
 std::vector<Ref<GameObject>> FindAllShown(const World& world, std::string_view nameOrPath) {
   std::vector<Ref<GameObject>> out;
   if (nameOrPath.empty()) return out;
   for (GameObject* go : world.AllObjectsInHierarchyOrder())
-    if (go->activeInHierarchy() && EndsPath(*go, nameOrPath)) out.emplace_back(go);
+    if (go->activeInHierarchy() && MatchesPath(*go, nameOrPath)) out.emplace_back(go);
   return out;
 }
 

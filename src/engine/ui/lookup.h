@@ -14,6 +14,8 @@ class World;
 // ("Panel/OkBtn" is an "OkBtn" whose parent is a "Panel", wherever that panel hangs). Only
 // objects shown in the hierarchy count; the matches come in hierarchy order.
 std::vector<Ref<GameObject>> FindAllShown(const World& world, std::string_view nameOrPath);
+// Whether `go` is what the name or path points at, shown or not.
+bool MatchesPath(const GameObject& go, std::string_view nameOrPath);
 // The first match, or missing.
 Ref<GameObject> FindShown(const World& world, std::string_view nameOrPath);
 
