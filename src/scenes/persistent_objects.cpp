@@ -7,6 +7,7 @@
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/sound_object.h"
+#include "scenes/tables/ad_units.h"
 #include "services/ad_handler.h"
 #include "services/ad_settings.h"
 #include "services/ads_manager.h"
@@ -15,23 +16,10 @@ namespace game::scenes {
 
 namespace {
 
-// The mediation SDK's unit of each format; a build may override them in settings.json.
-AdUnitId UnitIds(const engine::Settings& settings) {
-  AdUnitId ids;
-  ids.bannerAdUnitId = settings.Get("ad_unit_banner", "banner-unit-main");
-  ids.mrecAdUnitId = settings.Get("ad_unit_mrec", "mrec-unit-main");
-  ids.InterstitialadUnitId = settings.Get("ad_unit_interstitial", "interstitial-unit-main");
-  ids.RewardadUnitId = settings.Get("ad_unit_rewarded", "rewarded-unit-main");
-  ids.AppOpenAdUnitId = settings.Get("ad_unit_app_open", "app-open-unit-main");
-  return ids;
-}
-
-// The second SDK's identifier lists, tried in order; a setting holds one as a comma-separated
-// list.
-std::vector<std::string> IdList(const engine::Settings& settings, const char* key,
-                                const char* defaults) {
+// A setting that holds a list of identifiers, comma-separated.
+std::vector<std::string> IdList(const std::string& text) {
   std::vector<std::string> ids;
-  std::stringstream in(settings.Get(key, defaults));
+  std::stringstream in(text);
   for (std::string id; std::getline(in, id, ',');)
     if (!id.empty()) ids.push_back(id);
   return ids;
@@ -46,10 +34,12 @@ void BuildPersistentObjects(engine::World& world) {
 
   SceneKit kit(world);
   auto handler = kit.Object<AdHandler>("AdHandler");
-  handler->SceneAd_ID = std::make_shared<AdUnitId>(UnitIds(settings));
-  handler->SmallBanner_1 = IdList(settings, "banner_view_left", "left-view-1,left-view-2");
-  handler->SmallBanner_2 = IdList(settings, "banner_view_right", "right-view-1,right-view-2");
-  handler->MediumBanner = IdList(settings, "mrec_view", "mrec-view-1,mrec-view-2");
+  auto units = std::make_shared<AdUnitId>();
+  for (const auto& unit : tables::kMediationUnits)
+    (*units).*unit.field = settings.Get(unit.setting, unit.fallback);
+  handler->SceneAd_ID = units;
+  for (const auto& list : tables::kBannerViewUnits)
+    (*handler).*list.field = IdList(settings.Get(list.setting, list.fallback));
   BuildRewardPanel(world, handler);
   kit.Object<AdsManager>("AdsManager")->_AdsCalling = handler;
   SoundObject::Build(world);

@@ -8,36 +8,13 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kTruckSlots = 50;
-// The city parks its five trucks in turn, so slot s holds "Truck" + (s mod 5 + 1).
-constexpr int kTruckKinds = 5;
-
-void AddPair(std::vector<std::string>& keys, int slot, int truck) {
-  const std::string tail = std::to_string(slot) + "Truck" + std::to_string(truck) + "(Clone)";
-  keys.push_back("FuelSet" + tail);
-  keys.push_back("DamageSet" + tail);
-}
-
-}  // namespace
-
-std::vector<std::string> FakeLoading::PerTruckKeys() {
-  std::vector<std::string> keys;
-  for (int i = 0; i < kTruckSlots; ++i) AddPair(keys, i, i + 1);
-  // The names the city really writes for the slots past the first five.
-  for (int slot = kTruckKinds; slot < kTruckSlots; ++slot)
-    AddPair(keys, slot, slot % kTruckKinds + 1);
-  return keys;
-}
-
 void FakeLoading::Start() {
   time().set_timeScale(1.0f);
   oneTime = false;
   single = true;
   if (auto ads = AdsCalling()) ads->showingMRECBanner();
   auto& prefs = engine::Prefs::Of(world());
-  for (const auto& key : PerTruckKeys()) prefs.DeleteKey(key);
+  for (const auto& key : perTruckKeys) prefs.DeleteKey(key);
   // A bar that started full would never run the 85 % step and so never load its target.
   bar_.Set(fillBar, 0.0f);
 }

@@ -16,6 +16,8 @@ namespace game {
 class FakeLoading : public engine::Component {
  public:
   engine::Ref<engine::Image> fillBar;
+  // Scene-set: the per-truck fuel and damage records every screen change deletes.
+  std::vector<std::string> perTruckKeys;
   bool oneTime = false;
   bool single = true;
 
@@ -25,9 +27,6 @@ class FakeLoading : public engine::Component {
 
   void Start() override;
   void Update() override;
-
-  // Every per-truck fuel and damage key a screen change deletes.
-  static std::vector<std::string> PerTruckKeys();
 
  private:
   BarFill bar_;
