@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/help.h"
 #include "app/number.h"
 
 namespace app {
@@ -30,6 +31,12 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
     out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     pos = end == std::string::npos ? text.size() : end;
   }
+  return out;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
   return out;
 }
 
@@ -85,7 +92,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"prefs", {0, 1, 1, false}},
       {"events", {0, 0, 0, false}},
       {"quit", {0, 0, 0, false}},
-      {"help", {0, 0, 0, false}},
+      {"help", {0, 1, 1, false}},
       {"clock", {1, 1, 1, false, {{0, "HOURS"}}}},
   };
   return shapes;
@@ -111,7 +118,7 @@ ParseResult ParseLine(const std::string& raw) {
   const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
   auto it = Shapes().find(cmd.verb);
   if (it == Shapes().end()) {
-    result.error = "unknown command \"" + cmd.verb + "\" (try help)";
+    result.error = "unknown command \"" + cmd.verb + "\"; the commands: " + Listed(HelpCommands());
     return result;
   }
   const Shape& shape = it->second;
@@ -131,6 +138,7 @@ ParseResult ParseLine(const std::string& raw) {
     if (cmd.verb == "until" && SplitTimeout(words, timeout)) {
       cmd.timeout = ReadNumber("until", "TIMEOUT", timeout, true, result.error);
       if (!cmd.timeout) return result;
+      cmd.timeoutText = timeout;
     }
     std::string error;
     cmd.condition = ParseCondition(words, error);
@@ -176,7 +184,7 @@ std::optional<Condition> ParseCondition(const std::vector<std::string>& words, s
   }
   auto it = ConditionKinds().find(words[0]);
   if (it == ConditionKinds().end()) {
-    error = "unknown condition \"" + words[0] + "\"";
+    error = "unknown condition \"" + words[0] + "\"; the conditions: " + Listed(HelpConditions());
     return std::nullopt;
   }
   Condition c{words[0], {}};
@@ -205,30 +213,6 @@ std::optional<Condition> ParseCondition(const std::vector<std::string>& words, s
     c.number = n.value;
   }
   return c;
-}
-
-const char* HelpText() {
-  return R"(Commands (one a line; # starts a comment):
-  tap NAME               click the button on the active object NAME (A/B where names repeat)
-  type NAME TEXT         set an input field's text and end its edit
-  slide NAME VALUE       set a slider
-  press NAME | release NAME | hold NAME SECONDS   an on-screen control
-  move X Y               the move input of the driver on foot (-1..1)
-  tilt X                 the device tilt (-1..1)
-  wait SECONDS           let game time pass
-  until CONDITION [TIMEOUT]   wait until it holds (default 30 s of game time)
-  expect CONDITION       fail unless it holds now
-  background | foreground     the app leaves and comes back
-  clock HOURS            set the phone's clock forward (or back, negative) by HOURS
-  ads fill|nofill|noreward    how the ad stand-ins behave
-  look                   the screen as a person would see it
-  state                  scene, coins, time scale, the phone's clock, the driven truck
-  prefs [PREFIX]         the stored keys and values
-  events                 analytics events since the last `events`
-  quit                   an orderly quit (the store is saved)
-Conditions: scene NAME | pref KEY VALUE | nopref KEY | text NAME VALUE | shown NAME |
-  hidden NAME | timescale VALUE | event NAME
-)";
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct Command {
   std::vector<double> numbers;         // the number arguments, in the order they are written
   std::optional<Condition> condition;  // until, expect
   std::optional<double> timeout;       // until's own time-out, when one is written
+  std::string timeoutText;             // ... as written, for the message when it runs out
 };
 
 struct ParseResult {
@@ -35,8 +36,5 @@ ParseResult ParseLine(const std::string& line);
 // its text (still to be read as a number).
 bool SplitTimeout(std::vector<std::string>& words, std::string& timeout);
 std::optional<Condition> ParseCondition(const std::vector<std::string>& words, std::string& error);
-
-// The command list `help` prints.
-const char* HelpText();
 
 }  // namespace app

@@ -27,10 +27,13 @@ class GameAccess {
   virtual std::string SetAdsMode(const std::string& mode) = 0;
   virtual void Look(std::ostream& out) = 0;
   virtual void State(std::ostream& out) = 0;
-  // Analytics event names logged since the last call.
-  virtual std::vector<std::string> TakeNewEvents() = 0;
-  // Every analytics event name logged in this run.
-  virtual bool EventLogged(const std::string& name) = 0;
+  // Every analytics event name logged in this run, oldest first.
+  virtual std::vector<std::string> EventNames() = 0;
+  // An interstitial, rewarded video or app-open ad covers the screen: no touch reaches the game.
+  virtual bool FullScreenAdOnScreen() = 0;
+  // The ad formats and modes that `ads` takes, for `help`.
+  virtual std::vector<std::string> AdFormats() = 0;
+  virtual std::vector<std::string> AdModes() = 0;
 };
 
 }  // namespace app

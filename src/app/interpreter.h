@@ -5,6 +5,7 @@
 
 #include "app/command.h"
 #include "app/game_access.h"
+#include "app/screen_names.h"
 
 namespace engine {
 class World;
@@ -24,14 +25,17 @@ class Interpreter {
   bool quitRequested() const { return quit_; }
 
  private:
-  std::string Check(const Condition& condition, bool& holds);
-  std::string Pointer(const std::string& name, bool down);
-  std::string FindActive(const std::string& name, engine::GameObject*& out);
+  std::string WaitFor(const Command& command);
+  std::string Touch(const Command& command);
+  std::string Pointer(engine::GameObject& object, bool down);
   void PrintPrefs(const std::string& prefix);
+  void PrintNewEvents();
+  std::string Help(const std::string& topic);
 
   engine::World& world_;
   GameAccess& game_;
   std::ostream& out_;
+  size_t events_seen_ = 0;
   bool quit_ = false;
 };
 

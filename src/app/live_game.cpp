@@ -9,6 +9,7 @@
 #include "engine/world.h"
 
 #include "platform/ads/behaviour.h"
+#include "platform/ads/mediation.h"
 #include "platform/analytics/analytics.h"
 #include "platform/character/third_person_character.h"
 #include "platform/vehicle/car_controller.h"
@@ -106,16 +107,22 @@ void LiveGame::State(std::ostream& out) {
   }
 }
 
-std::vector<std::string> LiveGame::TakeNewEvents() {
-  const auto events = analytics::Analytics::Of(world_).events();
+std::vector<std::string> LiveGame::EventNames() {
   std::vector<std::string> names;
-  for (size_t i = events_seen_; i < events.size(); ++i) names.push_back(events[i].name);
-  events_seen_ = events.size();
+  for (const auto& event : analytics::Analytics::Of(world_).events()) names.push_back(event.name);
   return names;
 }
 
-bool LiveGame::EventLogged(const std::string& name) {
-  return analytics::Analytics::Of(world_).Logged(name);
+bool LiveGame::FullScreenAdOnScreen() {
+  return ads::Mediation::Of(world_).AdOnScreen();
+}
+
+std::vector<std::string> LiveGame::AdFormats() {
+  return ads::FormatNames();
+}
+
+std::vector<std::string> LiveGame::AdModes() {
+  return ads::ModeNames();
 }
 
 }  // namespace app

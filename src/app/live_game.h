@@ -21,13 +21,14 @@ class LiveGame : public GameAccess {
   std::string SetAdsMode(const std::string& mode) override;
   void Look(std::ostream& out) override;
   void State(std::ostream& out) override;
-  std::vector<std::string> TakeNewEvents() override;
-  bool EventLogged(const std::string& name) override;
+  std::vector<std::string> EventNames() override;
+  bool FullScreenAdOnScreen() override;
+  std::vector<std::string> AdFormats() override;
+  std::vector<std::string> AdModes() override;
 
  private:
   engine::World& world_;
   std::shared_ptr<vehicle::FixedAccelerometer> tilt_;
-  size_t events_seen_ = 0;
 };
 
 }  // namespace app

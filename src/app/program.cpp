@@ -91,6 +91,20 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
       if (!interpreter.quitRequested()) out << "> " << std::flush;
     }
   }
+  // The game's own Exit ends the run as a phone closes the app; a player is told, and so is a
+  // script author whose remaining lines are not run.
+  if (world.quitting() && !interpreter.quitRequested()) {
+    out << "the game has quit";
+    while (!interactive && std::getline(in, line)) {
+      ++lineNumber;
+      const ParseResult rest = ParseLine(line);
+      if (rest.command || !rest.error.empty()) {
+        out << "; the script's lines from " << lineNumber << " on were not run";
+        break;
+      }
+    }
+    out << "\n";
+  }
   if (!world.quitting()) world.Quit();
   out << std::flush;
   return result;

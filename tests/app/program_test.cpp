@@ -42,39 +42,31 @@ TEST(Program, TheTourRunsClean) {
 }
 
 TEST(Program, ExitCodesSayWhatWentWrong) {
-  struct Case {
-    std::string script;
-    int exitCode;
-    std::string says;
-  };
-  const std::vector<Case> cases = {
-      {"expect scene Privacy\nwait 0.5\n", 0, ""},
-      {"wait 1\nexpect scene MainMenu\n", 1, "line 2: expected scene MainMenu"},
-      {"tap NoSuchButton\n", 1, "line 1: there is no object \"NoSuchButton\""},
-      {"tap Title\n", 1, "has no button"},
-      {"until scene MainMenu 2\n", 1, "line 1: timed out after 2 s"},
-      {"# a comment\n\nfly away\n", 2, "line 3: unknown command \"fly\""},
-      {"wait soon\n", 2, "is not a number"},
-      {"move 1 0\n", 1, "line 1: there is no driver on foot in this scene"},
-      {"tilt 0.5\nads nofill\nbackground\nforeground\nstate\n", 0, "coins 0"},
-      // Numbers too small or too large for their type: a plain result or a parse error, never
-      // a crash that would end the session before its quit saves.
-      {"wait 1e-400\n", 0, ""},
-      {"tilt 1e-40\n", 0, ""},
-      {"move 1e-40 0\n", 1, "there is no driver on foot"},
-      {"slide MusicV 1e-40\n", 1, "there is no object \"MusicV\""},
-      {"expect timescale 1e-40\n", 1, "expected timescale 1e-40"},
-      {"hold X 1e-310\n", 1, "there is no object \"X\""},
-      {"wait 1e999\n", 2, "line 1: wait: SECONDS \"1e999\" is beyond the range of a number"},
-      {"tilt -1e39\n", 2, "line 1: tilt: X \"-1e39\" is beyond the range of a number"},
-      {"until scene MainMenu 1e400\n", 2, "TIMEOUT \"1e400\" is beyond the range"},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    const auto run = RunTruckgame(dir.path() / "data", c.script);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
-    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
-  }
+  TempDir dir;
+  testing_support::ExpectScripts(
+      dir.path(),
+      {
+          {"expect scene Privacy\nwait 0.5\n", 0, ""},
+          {"wait 1\nexpect scene MainMenu\n", 1, "line 2: expected scene MainMenu"},
+          {"tap NoSuchButton\n", 1, "line 1: there is no object \"NoSuchButton\""},
+          {"tap Title\n", 1, "has no button"},
+          {"until scene MainMenu 2\n", 1, "line 1: timed out after 2 s"},
+          {"# a comment\n\nfly away\n", 2, "line 3: unknown command \"fly\""},
+          {"wait soon\n", 2, "is not a number"},
+          {"move 1 0\n", 1, "line 1: there is no driver on foot in this scene"},
+          {"tilt 0.5\nads nofill\nbackground\nforeground\nstate\n", 0, "coins 0"},
+          // Numbers too small or too large for their type: a plain result or a parse error, never
+          // a crash that would end the session before its quit saves.
+          {"wait 1e-400\n", 0, ""},
+          {"tilt 1e-40\n", 0, ""},
+          {"move 1e-40 0\n", 1, "there is no driver on foot"},
+          {"slide MusicV 1e-40\n", 1, "there is no object \"MusicV\""},
+          {"expect timescale 1e-40\n", 1, "expected timescale 1e-40"},
+          {"hold X 1e-310\n", 1, "there is no object \"X\""},
+          {"wait 1e999\n", 2, "line 1: wait: SECONDS \"1e999\" is beyond the range of a number"},
+          {"tilt -1e39\n", 2, "line 1: tilt: X \"-1e39\" is beyond the range of a number"},
+          {"until scene MainMenu 1e400\n", 2, "TIMEOUT \"1e400\" is beyond the range"},
+      });
 }
 
 TEST(Program, AtTheTerminalABadNumberIsAMessageAndTheSessionGoesOn) {

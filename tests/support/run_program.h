@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -34,6 +36,24 @@ inline ProgramRun RunTruckgame(const std::filesystem::path& dataDir, const std::
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::filesystem::remove(scriptFile);
   return run;
+}
+
+// A script, the exit code it must end with and words its output must hold.
+struct ScriptCase {
+  std::string script;
+  int exitCode;
+  std::string says;
+};
+
+// Runs each script on a fresh data folder under `scratch`.
+inline void ExpectScripts(const std::filesystem::path& scratch,
+                          const std::vector<ScriptCase>& cases) {
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto run = RunTruckgame(scratch / ("run" + std::to_string(n++)), c.script);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.script << run.output;
+  }
 }
 
 }  // namespace testing_support

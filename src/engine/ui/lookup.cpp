@@ -31,4 +31,21 @@ Ref<GameObject> FindShown(const World& world, std::string_view nameOrPath) {
   return all.empty() ? Ref<GameObject>() : all.front();
 }
 
+std::vector<Ref<GameObject>> FindAllByPath(const World& world, std::string_view nameOrPath) {
+  std::vector<Ref<GameObject>> out;
+  if (nameOrPath.empty()) return out;
+  for (GameObject* go : world.AllObjectsInHierarchyOrder())
+    if (MatchesPath(*go, nameOrPath)) out.emplace_back(go);
+  return out;
+}
+
+std::string ShortestShownPath(const World& world, const GameObject& go) {
+  std::string path = go.name();
+  for (const Transform* up = go.transform().parent(); up; up = up->parent()) {
+    if (FindAllShown(world, path).size() <= 1) return path;
+    path = up->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,11 @@ std::vector<Ref<GameObject>> FindAllShown(const World& world, std::string_view n
 bool MatchesPath(const GameObject& go, std::string_view nameOrPath);
 // The first match, or missing.
 Ref<GameObject> FindShown(const World& world, std::string_view nameOrPath);
+// Every object the name or path points at, shown or hidden, in hierarchy order.
+std::vector<Ref<GameObject>> FindAllByPath(const World& world, std::string_view nameOrPath);
+
+// The shortest end of `go`'s path that no other shown object shares ("SettingsPanel/Title"):
+// the name a person or a script can address it by. Its whole path when even that repeats.
+std::string ShortestShownPath(const World& world, const GameObject& go);
 
 }  // namespace engine

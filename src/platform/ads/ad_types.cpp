@@ -24,6 +24,12 @@ const char* ToString(Format format) {
   return "?";
 }
 
+std::vector<std::string> FormatNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : kFormatNames) names.emplace_back(entry.second);
+  return names;
+}
+
 bool ParseFormat(std::string_view text, Format* out) {
   for (const auto& [f, name] : kFormatNames) {
     if (text == name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ads {
 
@@ -11,6 +12,8 @@ enum class Format { Banner, MRec, Interstitial, Rewarded, AppOpen, BannerView, M
 // "banner", "mrec", "interstitial", "rewarded", "appopen", "bannerview", "mrecview".
 const char* ToString(Format format);
 bool ParseFormat(std::string_view text, Format* out);
+// Every format's name, in the order above.
+std::vector<std::string> FormatNames();
 
 // Where the mediation SDK places a banner or a medium rectangle on the screen.
 enum class AdViewPosition {

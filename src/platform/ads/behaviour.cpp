@@ -18,8 +18,18 @@ const char* ToString(Mode mode) {
   return "?";
 }
 
+namespace {
+constexpr Mode kModes[] = {Mode::Fill, Mode::NoFill, Mode::NoReward};
+}
+
+std::vector<std::string> ModeNames() {
+  std::vector<std::string> names;
+  for (Mode m : kModes) names.emplace_back(ToString(m));
+  return names;
+}
+
 bool ParseMode(std::string_view text, Mode* out) {
-  for (Mode m : {Mode::Fill, Mode::NoFill, Mode::NoReward}) {
+  for (Mode m : kModes) {
     if (text == ToString(m)) {
       *out = m;
       return true;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/system.h"
 #include "platform/ads/ad_types.h"
@@ -21,6 +22,7 @@ enum class Mode { Fill, NoFill, NoReward };
 
 const char* ToString(Mode mode);
 bool ParseMode(std::string_view text, Mode* out);
+std::vector<std::string> ModeNames();
 
 // The behaviour of both ad SDK stand-ins of one world; tests and the program change it at any
 // time, and each request follows the mode in force when it is made. Thread-safe.

@@ -42,6 +42,14 @@ TEST_F(Lookup, FindsShownObjectsByNameOrByTheEndOfTheirPath) {
   EXPECT_EQ(engine::FindAllShown(world, "OkBtn").size(), 2u);
 }
 
+TEST_F(Lookup, TheShortestPathTellsRepeatedNamesApartAndHiddenObjectsAreFoundByPath) {
+  EXPECT_EQ(engine::ShortestShownPath(world, pauseOk->gameObject()), "OkBtn");
+  EXPECT_EQ(engine::FindAllByPath(world, "FailPanel/OkBtn").size(), 1u);
+  failOk->gameObject().transform().parent()->gameObject().SetActive(true);
+  EXPECT_EQ(engine::ShortestShownPath(world, pauseOk->gameObject()), "PausePanel/OkBtn");
+  EXPECT_EQ(engine::ShortestShownPath(world, label->gameObject()), "PlayerName");
+}
+
 TEST_F(Lookup, TheDriverTapsTypesAndReadsAsAPlayerWould) {
   int taps = 0;
   pauseOk->onClick.AddListener([&] { ++taps; });
