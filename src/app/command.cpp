@@ -1,5 +1,6 @@
 #include "app/command.h"
 
+#include <limits>
 #include <map>
 
 #include "app/help.h"
@@ -16,6 +17,26 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A word that opens with a double quote runs to the next one, spaces and all, and loses its
+// quotes: `tap "AcceptBtn"` taps AcceptBtn, `type NameField "Big  Joe"` types Big  Joe.
+constexpr char kQuote = '"';
+
+bool StartsWord(const std::string& text, size_t i) {
+  return i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t';
+}
+
+// The end of the quoted word that opens at `open`, or npos when its quote is never closed.
+size_t QuoteEnd(const std::string& text, size_t open) {
+  return text.find(kQuote, open + 1);
+}
+
+// A rest-of-line text wholly in quotes loses them; one with quotes inside keeps them all.
+std::string Unquoted(const std::string& text) {
+  if (text.size() >= 2 && text.front() == kQuote && QuoteEnd(text, 0) == text.size() - 1)
+    return text.substr(1, text.size() - 2);
+  return text;
+}
+
 // Splits off `count` words; the remainder (if wanted) is kept whole as the last argument.
 std::vector<std::string> Split(const std::string& text, size_t words, bool keepRest) {
   std::vector<std::string> out;
@@ -24,8 +45,14 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
     const auto start = text.find_first_not_of(" \t", pos);
     if (start == std::string::npos) break;
     if (keepRest && out.size() == words) {
-      out.push_back(Trim(text.substr(start)));
+      out.push_back(Unquoted(Trim(text.substr(start))));
       break;
+    }
+    if (text[start] == kQuote) {
+      const size_t close = QuoteEnd(text, start);
+      out.push_back(text.substr(start + 1, close - start - 1));
+      pos = close + 1;
+      continue;
     }
     const auto end = text.find_first_of(" \t", start);
     out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
@@ -34,25 +61,49 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
   return out;
 }
 
+// Cuts a comment off the line: a '#' at the start of a word outside quotes begins one; inside a
+// word or a quoted text it is part of it. False when a quote is never closed.
+bool StripComment(std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == kQuote && StartsWord(line, i)) {
+      i = QuoteEnd(line, i);
+      if (i == std::string::npos) return false;
+    } else if (line[i] == '#' && StartsWord(line, i)) {
+      line.erase(i);
+      break;
+    }
+  }
+  return true;
+}
+
 std::string Listed(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
   return out;
 }
 
+// The values a number argument may take; one outside is refused as a parse error.
+struct Range {
+  double min, max;
+  const char* what;  // how the refusal names the range
+};
+constexpr Range kAnyNumber{-std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::infinity(), ""};
 // Game time a script may ask to pass in one command: from none to a day.
-constexpr double kMaxSeconds = 86400.0;
+constexpr Range kSeconds{0.0, 86400.0, "a time from 0 to 86400 seconds"};
+// A stick or a tilt, full one way to full the other.
+constexpr Range kUnit{-1.0, 1.0, "a number from -1 to 1"};
 
-// Reads argument `name` of `verb`; a span of game time must also lie within a day.
+// Reads argument `name` of `verb` within its range.
 std::optional<double> ReadNumber(const std::string& verb, const char* name, const std::string& text,
-                                 bool seconds, std::string& error) {
+                                 const Range& range, std::string& error) {
   const ParsedNumber n = ParseNumber(text);
   if (!n) {
     error = NumberError(verb, name, text, n.problem);
     return std::nullopt;
   }
-  if (seconds && !(n.value >= 0.0 && n.value <= kMaxSeconds)) {
-    error = verb + ": " + name + " \"" + text + "\" is not a time from 0 to 86400 seconds";
+  if (!(n.value >= range.min && n.value <= range.max)) {
+    error = verb + ": " + name + " \"" + text + "\" is not " + range.what;
     return std::nullopt;
   }
   return n.value;
@@ -60,8 +111,8 @@ std::optional<double> ReadNumber(const std::string& verb, const char* name, cons
 
 struct NumberArg {
   size_t position;
-  const char* name;      // as the help names it
-  bool seconds = false;  // a span of game time
+  const char* name;  // as the help names it
+  Range range = kAnyNumber;
 };
 
 struct Shape {
@@ -78,10 +129,10 @@ const std::map<std::string, Shape>& Shapes() {
       {"slide", {2, 2, 2, false, {{1, "VALUE"}}}},
       {"press", {1, 1, 1, false}},
       {"release", {1, 1, 1, false}},
-      {"hold", {2, 2, 2, false, {{1, "SECONDS", true}}}},
-      {"move", {2, 2, 2, false, {{0, "X"}, {1, "Y"}}}},
-      {"tilt", {1, 1, 1, false, {{0, "X"}}}},
-      {"wait", {1, 1, 1, false, {{0, "SECONDS", true}}}},
+      {"hold", {2, 2, 2, false, {{1, "SECONDS", kSeconds}}}},
+      {"move", {2, 2, 2, false, {{0, "X", kUnit}, {1, "Y", kUnit}}}},
+      {"tilt", {1, 1, 1, false, {{0, "X", kUnit}}}},
+      {"wait", {1, 1, 1, false, {{0, "SECONDS", kSeconds}}}},
       {"until", {1, 64, 64, false}},
       {"expect", {1, 64, 64, false}},
       {"background", {0, 0, 0, false}},
@@ -103,12 +154,9 @@ const std::map<std::string, Shape>& Shapes() {
 ParseResult ParseLine(const std::string& raw) {
   ParseResult result;
   std::string line = raw;
-  // A '#' at the start of a word begins a comment; inside a word it is part of it.
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
-      line.erase(i);
-      break;
-    }
+  if (!StripComment(line)) {
+    result.error = "a quote \" is not closed";
+    return result;
   }
   line = Trim(line);
   if (line.empty()) return result;
@@ -128,7 +176,7 @@ ParseResult ParseLine(const std::string& raw) {
     return result;
   }
   for (const NumberArg& n : shape.numbers) {
-    const auto value = ReadNumber(cmd.verb, n.name, cmd.args[n.position], n.seconds, result.error);
+    const auto value = ReadNumber(cmd.verb, n.name, cmd.args[n.position], n.range, result.error);
     if (!value) return result;
     cmd.numbers.push_back(*value);
   }
@@ -136,7 +184,7 @@ ParseResult ParseLine(const std::string& raw) {
     std::vector<std::string> words = cmd.args;
     std::string timeout;
     if (cmd.verb == "until" && SplitTimeout(words, timeout)) {
-      cmd.timeout = ReadNumber("until", "TIMEOUT", timeout, true, result.error);
+      cmd.timeout = ReadNumber("until", "TIMEOUT", timeout, kSeconds, result.error);
       if (!cmd.timeout) return result;
       cmd.timeoutText = timeout;
     }

@@ -50,6 +50,12 @@ std::string LiveGame::Type(engine::GameObject& object, const std::string& text) 
 std::string LiveGame::Slide(engine::GameObject& object, float value) {
   auto slider = object.GetComponent<engine::Slider>();
   if (!slider) return "\"" + object.name() + "\" has no slider";
+  // Refused as an argument out of range is, rather than pinned to the end the finger overshot.
+  if (!(value >= slider->minValue() && value <= slider->maxValue()))
+    return "slide: VALUE \"" + engine::DefaultFloatText(value) + "\" is not from " +
+           engine::DefaultFloatText(slider->minValue()) + " to " +
+           engine::DefaultFloatText(slider->maxValue()) + ", the range of \"" + object.name() +
+           "\"";
   return slider->Drag(value) ? "" : "slider \"" + object.name() + "\" is not interactable";
 }
 

@@ -18,6 +18,15 @@ TEST(CommandLine, ParsesVerbsArgumentsAndRestOfLineTexts) {
       {"expect text CoinText 1#000", "expect", {"text", "CoinText", "1#000"}},
       {"until scene MainMenu 20", "until", {"scene", "MainMenu", "20"}},
       {"prefs Fuel", "prefs", {"Fuel"}},
+      // Quotes hold a word together and are not part of it.
+      {"tap \"AcceptBtn\"", "tap", {"AcceptBtn"}},
+      {"type NameField \"Big  Joe\"  # a comment", "type", {"NameField", "Big  Joe"}},
+      {"type NameField \"a #1\"", "type", {"NameField", "a #1"}},
+      {"type NameField say \"hi\"", "type", {"NameField", "say \"hi\""}},
+      {"type \"Name Field\" Ann", "type", {"Name Field", "Ann"}},
+      {"type NameField \"\"", "type", {"NameField", ""}},
+      {"expect text \"Title\" \"PRIVACY  POLICY\"", "expect", {"text", "Title", "PRIVACY  POLICY"}},
+      {"tap O\"Brien", "tap", {"O\"Brien"}},
   };
   for (const auto& c : cases) {
     auto r = app::ParseLine(c.line);
@@ -32,7 +41,7 @@ TEST(CommandLine, ParsesVerbsArgumentsAndRestOfLineTexts) {
 TEST(CommandLine, RefusesWhatItCannotParse) {
   for (const std::string line :
        {"jump", "tap", "tap A B", "wait x", "slide S high", "expect weather sunny", "expect scene",
-        "until timescale fast", "move 1"}) {
+        "until timescale fast", "move 1", "tap \"AcceptBtn", "type F \"a # b"}) {
     auto r = app::ParseLine(line);
     EXPECT_FALSE(r.command) << line;
     EXPECT_FALSE(r.error.empty()) << line;
@@ -117,6 +126,13 @@ TEST(CommandLine, ANumberArgumentOutOfRangeIsRefusedByItsName) {
       {"hold AccelBtn x", "hold: SECONDS \"x\" is not a number"},
       {"until scene MainMenu 1e999", "until: TIMEOUT \"1e999\" is beyond the range of a number"},
       {"expect timescale 4e38", "expect: timescale: VALUE \"4e38\" is beyond the range"},
+      {"wait -1", "wait: SECONDS \"-1\" is not a time from 0 to 86400 seconds"},
+      {"tilt 5", "tilt: X \"5\" is not a number from -1 to 1"},
+      {"tilt -1.01", "tilt: X \"-1.01\" is not a number from -1 to 1"},
+      {"move 0 2", "move: Y \"2\" is not a number from -1 to 1"},
+      {"hold AccelBtn -2", "hold: SECONDS \"-2\" is not a time"},
+      {"until scene MainMenu -5", "until: TIMEOUT \"-5\" is not a time"},
+      {"tap \"AcceptBtn", "a quote \" is not closed"},
   };
   for (const Case& c : cases) {
     const auto r = app::ParseLine(c.line);

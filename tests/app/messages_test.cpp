@@ -56,6 +56,21 @@ TEST(Messages, NamesThatAreMissingOrRepeatedSayWhatIsOnTheScreen) {
   });
 }
 
+TEST(Messages, NumbersOutsideTheirRangeAreRefusedAndQuotesAreNotPartOfAName) {
+  const std::string settings = kToMainMenu +
+                               "type nameInputField \"Ann  Lee\"\ntype ageInputField 12\n"
+                               "tap \"Save\"\ntap Spin1/BackBtn\ntap SettingsBtn\nwait 1\n";
+  ExpectEach({
+      {"tilt 5\n", 2, "line 1: tilt: X \"5\" is not a number from -1 to 1"},
+      {"move 0 -3\n", 2, "line 1: move: Y \"-3\" is not a number from -1 to 1"},
+      {settings + "slide SoundV 7\n", 1,
+       "line 10: slide: VALUE \"7\" is not from 0 to 1, the range of \"SoundV\""},
+      {settings + "slide SoundV -0.5\n", 1, "slide: VALUE \"-0.5\" is not from 0 to 1"},
+      {settings + "slide \"SoundV\" 0.25\nexpect pref PlayerName \"Ann  Lee\"\n", 0, ""},
+      {"tap \"AcceptBtn\"\nexpect pref Privacy 1\n", 0, ""},
+  });
+}
+
 TEST(Messages, UnknownWordsListTheKnownOnes) {
   ExpectEach({
       {"fly away\n", 2, "line 1: unknown command \"fly\"; the commands: tap, type, slide"},
