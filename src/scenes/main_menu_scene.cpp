@@ -8,6 +8,7 @@
 #include "menus/screens/top_bar.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "scenes/wheel_of_fortune.h"
 #include "state/sound.h"
 #include "state/ui_sounds.h"
 
@@ -124,14 +125,7 @@ void BuildMainMenu(engine::World& world) {
   menu->dailyReward = EmptyPanel(kit, "dailyReward", "DAILY REWARDS", "buttonCloseWindow");
   dailyBtn->onClick.AddListener(ShowAndHide({menu->dailyReward}));
 
-  // The wheel of fortune: its panel and the wheel itself. Closing it brings the menu back.
-  menu->Spin1 = kit.Node("Spin1", kHidden);
-  menu->Spin2 = kit.Node("Spin2", kHidden);
-  kit.Under(menu->Spin1, [&] {
-    kit.Text("Title", "WHEEL OF FORTUNE");
-    auto menuBack = ShowAndHide({menu->MainCanvas, menu->menuCamera}, {menu->Spin1, menu->Spin2});
-    kit.Button({"BackBtn", menuBack}, "CLOSE");
-  });
+  WheelOfFortune(kit, menu, coins);
 }
 
 }  // namespace game::scenes

@@ -76,8 +76,11 @@ TEST_P(EveryScene, BuildsAndRunsWithoutAWarningOrAnError) {
   EXPECT_THAT(faults, ::testing::IsEmpty());
 }
 
-TEST_P(EveryScene, EveryButtonHasAListener) {
+// Some screens bind their own buttons when they wake (the wheel its spin button), so every
+// panel is shown first, as a player would in time open each.
+TEST_P(EveryScene, EveryButtonHasAListenerOnceItsScreenHasBeenShown) {
   LoadTheScene();
+  for (GameObject* go : Objects()) go->SetActive(true);
   for (GameObject* go : Objects()) {
     if (auto button = go->GetComponent<engine::Button>()) {
       EXPECT_GT(button->onClick.listenerCount(), 0) << PathOf(*go);
