@@ -14,6 +14,7 @@
 #include "menus/wheel/set_sort_order.h"
 #include "menus/wheel/timer_for_spin.h"
 #include "menus/wheel/wheel_part.h"
+#include "scenes/tables/wheel_slices.h"
 
 namespace game::scenes {
 
@@ -24,16 +25,8 @@ using Brisvane::FortuneWheelConfig;
 using engine::Ref;
 using engine::Vector2;
 
-// The slices in pay-table order: the number each shows and the picture of its prize.
-struct Slice {
-  int prize;
-  const char* picture;
-};
-const Slice kSlices[] = {
-    {200, "Coins200"},   {2500, "Coins2500"}, {2000, "Coins2000"}, {0, "Duck"},
-    {1500, "Coins1500"}, {1, "FreeSpin"},     {1000, "Coins1000"}, {500, "Coins500"},
-};
-constexpr int kSliceCount = static_cast<int>(std::size(kSlices));
+const auto& kSlices = tables::kWheelSlices;
+constexpr int kSliceCount = static_cast<int>(tables::kWheelSlices.size());
 constexpr int kLightCount = 24;  // even, and over 21, so all three chasers run round the rim
 
 // The disc's size and the fixed pointer over its top, in the disc's own units.
@@ -116,7 +109,7 @@ void Disc(SceneKit& kit, const Ref<FortuneWheel>& wheel) {
 
 void Config(const Ref<FortuneWheelConfig>& config) {
   config->prizes.clear();
-  for (const Slice& s : kSlices) {
+  for (const tables::WheelSlice& s : kSlices) {
     config->prizes.push_back(s.prize);
     config->AllReward.push_back({s.picture, {128.0f, 128.0f}});
   }

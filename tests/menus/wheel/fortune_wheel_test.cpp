@@ -7,8 +7,10 @@
 #include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "menus/wheel/prize_table.h"
 #include "menus/wheel/timer_for_spin.h"
 #include "menus/wheel/wheel_game.h"
+#include "scenes/tables/wheel_slices.h"
 #include "services/ads_manager.h"
 
 namespace {
@@ -271,6 +273,42 @@ TEST_F(Wheel, ANewVisitHasANewWheel) {
   ASSERT_TRUE(second);
   EXPECT_TRUE(Tap(world, "spinButton"));
   EXPECT_TRUE(second->spinning);
+}
+
+TEST_F(Wheel, EachCoinSliceShowsWhatItPays) {
+  const auto& slices = game::tables::kWheelSlices;
+  ASSERT_EQ(config().prizes.size(), slices.size());
+  for (size_t k = 0; k < slices.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(config().prizes[k], slices[k].prize);
+    EXPECT_EQ(config().AllReward[k].name, slices[k].picture);
+    EXPECT_EQ(TextOf(world, "Slice" + std::to_string(k) + "/valueText"),
+              std::to_string(slices[k].prize));
+    const auto prize = game::Brisvane::PrizeOf(static_cast<int>(k));
+    ASSERT_TRUE(prize);
+    if (prize->kind == game::Brisvane::SlicePrize::Kind::Coins) {
+      EXPECT_EQ(prize->coins, slices[k].prize);
+    }
+  }
+}
+
+TEST_F(Wheel, ADayAfterItsStartTheCountdownFreesTheSpinButton) {
+  ASSERT_TRUE(Tap(world, "spinButton"));
+  ASSERT_TRUE(SpinToThePrize());
+  ClosePrize();
+  wheel().spinButton->set_interactable(false);
+  engine::Device::Of(world).clock().Move(engine::TimeSpan(24, 0, 0));
+  Frames(1);
+  EXPECT_EQ(TextOf(world, "timerText"), "One Free Spin Available");
+  EXPECT_FALSE(Shown("timer4Spin"));
+  EXPECT_TRUE(TimerForSpin::isSpinActivated);
+  EXPECT_TRUE(wheel().spinButton->interactable());
+  // The spin is paid like any other: here by a video, and it clears the flag.
+  prefs().SetInt("SpinAvail", 0);
+  ASSERT_TRUE(Tap(world, "spinButton"));
+  WatchVideo();
+  EXPECT_TRUE(wheel().spinning);
+  EXPECT_FALSE(TimerForSpin::isSpinActivated);
 }
 
 }  // namespace
