@@ -47,6 +47,26 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
   return glm::normalize(glm::quat_cast(m));
 }
 
+Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+  const Vector3 a = Normalized(from);
+  const Vector3 b = Normalized(to);
+  if (Magnitude(a) < 0.5f || Magnitude(b) < 0.5f) return IdentityRotation();
+  const float d = glm::dot(a, b);
+  if (d < -0.999999f) {
+    // Any axis at right angles to `from` will do.
+    Vector3 axis = glm::cross(kForward, a);
+    if (Magnitude(axis) < 1e-3f) axis = glm::cross(kRight, a);
+    return glm::angleAxis(glm::pi<float>(), Normalized(axis));
+  }
+  // Half-way quaternion: (1 + cos, sin x axis) normalised halves the angle without a sine.
+  const Vector3 c = glm::cross(a, b);
+  return glm::normalize(Quaternion(1.0f + d, c.x, c.y, c.z));
+}
+
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+  return glm::normalize(glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f)));
+}
+
 float Magnitude(const Vector3& v) {
   return std::sqrt(glm::dot(v, v));
 }
@@ -74,6 +94,10 @@ float WrapAngle(float degrees) {
 }
 
 float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
   return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 

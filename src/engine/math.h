@@ -30,6 +30,12 @@ Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 // The rotation that looks along `forward` with `up` as near to up as it can be.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
+// The shortest rotation that turns `from` onto `to`. Opposite vectors turn half a circle about
+// an axis at right angles to `from`, so a car on its roof over flat ground still gets a
+// rotation; a zero vector gives none.
+Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+// Spherical interpolation the short way round, `t` clamped to 0..1.
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 
 float Magnitude(const Vector3& v);
 Vector3 Normalized(const Vector3& v);  // zero stays zero
@@ -38,7 +44,8 @@ float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 
 // Keeps an angle in [0, 360).
 float WrapAngle(float degrees);
-float Lerp(float a, float b, float t);  // t clamped to 0..1
+float Lerp(float a, float b, float t);                      // t clamped to 0..1
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t);  // t clamped to 0..1
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
 

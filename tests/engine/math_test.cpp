@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math.h"
 #include "engine/noise.h"
 #include "engine/random.h"
@@ -62,6 +64,38 @@ TEST(Maths, PerlinNoiseStaysInZeroToOneAndIsSmooth) {
     prev = v;
   }
   EXPECT_FLOAT_EQ(engine::PerlinNoise(3.0f, 4.0f), 0.5f);
+}
+
+TEST(Maths, FromToRotationTurnsOneDirectionOntoAnother) {
+  using engine::Vector3;
+  struct Case {
+    Vector3 from, to;
+  };
+  for (const Case& c : {Case{{0, 1, 0}, {0, 0, 1}}, Case{{0, 1, 0}, {0.3f, 0.9f, 0.1f}},
+                        Case{{0, 2, 0}, {0, 5, 0}}, Case{{1, 0, 0}, {-1, 0, 0}},
+                        // a truck on its roof over flat ground, and the same along z
+                        Case{{0, -1, 0}, {0, 1, 0}}, Case{{0, 0, 1}, {0, 0, -3}}}) {
+    const engine::Quaternion q = engine::FromToRotation(c.from, c.to);
+    EXPECT_FALSE(std::isnan(q.w) || std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z));
+    ExpectNear(q * engine::Normalized(c.from), engine::Normalized(c.to));
+  }
+  const engine::Quaternion none = engine::FromToRotation({0, 0, 0}, {0, 1, 0});
+  ExpectNear(none * engine::kForward, engine::kForward);
+}
+
+TEST(Maths, InterpolationsClampTheirFraction) {
+  const engine::Quaternion a = engine::IdentityRotation();
+  const engine::Quaternion b = engine::Euler(0, 90, 0);
+  ExpectNear(engine::Slerp(a, b, 0.5f) * engine::kForward,
+             engine::Euler(0, 45, 0) * engine::kForward);
+  ExpectNear(engine::Slerp(a, b, 3.0f) * engine::kForward, engine::kRight);
+  ExpectNear(engine::Slerp(a, b, -1.0f) * engine::kForward, engine::kForward);
+  // The same rotation written negated is reached the short way.
+  ExpectNear(engine::Slerp(a, -b, 0.5f) * engine::kForward,
+             engine::Euler(0, 45, 0) * engine::kForward);
+  ExpectNear(engine::Lerp(engine::Vector3(0), engine::Vector3(2, 4, 6), 0.5f), {1, 2, 3});
+  ExpectNear(engine::Lerp(engine::Vector3(0), engine::Vector3(2, 4, 6), 7.0f), {2, 4, 6});
+  ExpectNear(engine::Lerp(engine::Vector3(1), engine::Vector3(2, 4, 6), -1.0f), {1, 1, 1});
 }
 
 }  // namespace

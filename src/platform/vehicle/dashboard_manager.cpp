@@ -7,11 +7,12 @@
 namespace vehicle {
 
 void DashboardManager::Update() {
-  auto car = SceneManager::activePlayerVehicle();
-  if (!car) return;
-  speed = car->absoluteSpeed;
-  engineRPM = car->engineRPM;
-  if (auto nos = car->GetComponentInChildren<CarNos>()) nosGaugeFill = nos->nosAmount;
+  if (auto car = SceneManager::activePlayerVehicle()) {
+    speed = car->absoluteSpeed;
+    engineRPM = car->engineRPM;
+    if (auto nos = car->GetComponentInChildren<CarNos>()) nosGaugeFill = nos->nosAmount;
+  }
+  if (nosGauge) nosGauge->set_fillAmount(nosGaugeFill);
 }
 
 }  // namespace vehicle

@@ -103,6 +103,8 @@ TEST_F(Controls, PlayerCarDrivesFromTheControlsUntilItsInputsAreSwitchedOff) {
     truck_scene::Ground(w);
     truck = truck_scene::Truck(w, {0, 0, 0});
     dash = w.CreateGameObject("Dashboard")->AddComponent<vehicle::DashboardManager>();
+    dash->nosGauge =
+        w.CreateGameObject("NosGauge", &dash->transform())->AddComponent<engine::Image>();
   });
   Seconds(1.0);
   gas->value = 1.0f;
@@ -111,6 +113,7 @@ TEST_F(Controls, PlayerCarDrivesFromTheControlsUntilItsInputsAreSwitchedOff) {
   EXPECT_GT(truck->speed, 20.0f);
   EXPECT_FLOAT_EQ(dash->speed, truck->absoluteSpeed);
   EXPECT_LT(dash->nosGaugeFill, 0.6f);
+  EXPECT_FLOAT_EQ(dash->nosGauge->fillAmount(), dash->nosGaugeFill);  // what the player sees
   // As the finish line does: inputs off, then the steering locked.
   auto car_inputs = truck->GetComponent<vehicle::CarInputs>();
   car_inputs->set_enabled(false);

@@ -1,0 +1,44 @@
+#include "gameplay/vehicle/mardel_aero_dynamics.h"
+
+#include <algorithm>
+
+#include "gameplay/vehicle/vehicle_controller.h"
+#include "gameplay/vehicle/vehicle_controller_manager.h"
+
+namespace game {
+
+void Mardel_AeroDynamics::OnAerodynamicsStep() {
+  if (!isStuntMode) return;
+  const bool grounded = std::any_of(Wheels.begin(), Wheels.end(),
+                                    [](const auto& wheel) { return wheel && wheel->isGrounded(); });
+  isGrounded = GroundHit = grounded;
+  Inair = !grounded;
+  if (grounded)
+    Grounded();
+  else
+    Airborne();
+}
+
+void Mardel_AeroDynamics::Grounded() {
+  ApplyAirResistance();
+  if (playerStats && playerStats->Rigidbody)
+    playerStats->Rigidbody->set_drag(playerStats->CurrentDrag);
+  if (!CameraShake) return;
+  auto manager = VehicleControllerManager::Instance();
+  if (manager && manager->StressReceiver) {
+    manager->StressReceiver->InduceStress(kLandingStress);
+    if (playerStats) playerStats->SwitchCameratoTPS();
+    manager->isCinimaticCamera = false;
+  }
+  CameraShake = false;
+}
+
+void Mardel_AeroDynamics::Airborne() {
+  if (!playerStats) return;
+  playerStats->ApplyDownForce();
+  playerStats->AlignToGround();
+  auto manager = VehicleControllerManager::Instance();
+  if (manager && manager->CamShake) CameraShake = true;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "gameplay/vehicle/player_damage.h"
+
+#include "platform/vehicle/car_controller.h"
+#include "state/save_data.h"
+
+namespace game {
+
+PlayerDamage::PlayerDamage() {
+  RegisterMethod("CoolDown", [this] { CoolDown(); });
+}
+
+void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
+  const int mode = SaveData::CurrentMode;
+  if (mode == 0 || mode == 2) return;
+  if (collision.gameObject &&
+      (collision.gameObject->CompareTag("Player") || collision.gameObject->CompareTag("NoDamage")))
+    return;
+  if (!CanHit || !GetComponent<vehicle::CarController>()) return;
+  // A knock above a relative speed of 3 is the city controller's damage; a scene without one
+  // only starts the cool-down.
+  CanHit = false;
+  Invoke("CoolDown", kCoolDownSeconds);
+}
+
+void PlayerDamage::CoolDown() {
+  CanHit = true;
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "gameplay/vehicle/vehicle_controller.h"
+
+#include <algorithm>
+
+#include "gameplay/vehicle/mardel_aero_dynamics.h"
+#include "gameplay/vehicle/vehicle_controller_manager.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/scene_manager.h"
+#include "state/save_data.h"
+
+namespace game {
+
+using engine::Vector3;
+
+namespace {
+engine::Ref<VehicleController> g_instance;
+const bool kResetRegistered = [] {
+  engine::StaticResets::Register([] { g_instance.reset(); });
+  return true;
+}();
+
+constexpr int kCareer = 0;
+constexpr int kStunt = 2;
+constexpr int kCity = 3;
+}  // namespace
+
+engine::Ref<VehicleController> VehicleController::Instance() {
+  (void)kResetRegistered;
+  return g_instance;
+}
+
+void VehicleController::Awake() {
+  if (!g_instance) g_instance = this;
+}
+
+void VehicleController::Start() {
+  Rigidbody = GetComponent<engine::Rigidbody>();
+  if (Rigidbody) CurrentDrag = Rigidbody->drag();
+  _aeroDynamics = GetComponentInChildren<Mardel_AeroDynamics>();
+  if (SaveData::CurrentMode == kCity) GroundLayer = world().layers().GetMask({"Road"});
+}
+
+void VehicleController::FixedUpdate() {
+  if (!_aeroDynamics) return;
+  if (_aeroDynamics->Inair) {
+    const int mode = SaveData::CurrentMode;
+    // The open world counts no flights. The praise pop-up at kPraiseAirTime is the career or
+    // city controller's.
+    if (mode == kCareer || mode == kStunt || mode == kCity) AirTime += 1.0f;
+    if (_groundHit)
+      AlignToGround();
+    else
+      SmoothDragTransition(TempDrag);
+  }
+  if (!_aeroDynamics->Inair) AirTime = 0.0f;
+}
+
+void VehicleController::AlignToGround() {
+  engine::RaycastHit hit;
+  engine::Transform& t = transform();
+  if (!engine::Physics::Raycast(t.position(), -engine::kUp, hit, RaycastDistance, AlignmentGround))
+    return;
+  const engine::Quaternion current = t.rotation();
+  const engine::Quaternion target = engine::FromToRotation(t.up(), hit.normal) * current;
+  t.set_rotation(engine::Slerp(current, target, TimeForRotation * time().deltaTime()));
+  SmoothDragTransition(TempDrag);
+}
+
+void VehicleController::ApplyDownForce() {
+  bool found = false;
+  if (Point1Z)
+    found = engine::Physics::Raycast(Point1Z->transform().position(), -engine::kUp, _point1ZRay,
+                                     RaycastDistance, GroundLayer);
+  _groundHit = found;
+  if (_aeroDynamics) _aeroDynamics->GroundHit = found;
+}
+
+engine::Ref<Mardel_UIController> VehicleController::ModeBrake() const {
+  return {};  // the career and city controllers are not part of the game yet
+}
+
+void VehicleController::SmoothDragTransition(float targetDrag) {
+  auto brake = ModeBrake();
+  if (!brake || brake->isPressing || !Rigidbody) return;
+  const float drag = Rigidbody->drag();
+  Rigidbody->set_drag(drag +
+                      (targetDrag - drag) * std::clamp(2.0f * time().deltaTime(), 0.0f, 1.0f));
+}
+
+void VehicleController::SwitchCameratoTPS() {
+  auto manager = VehicleControllerManager::Instance();
+  if (manager && manager->Camera) manager->Camera->cameraMode = vehicle::CameraMode::Chase;
+}
+
+void VehicleController::RotateWhileInAir() {
+  transform().Rotate(Vector3(0.0f, AirRotationSpeed * time().deltaTime(), 0.0f), true);
+}
+
+void VehicleController::ResetCar() {
+  auto car = vehicle::SceneManager::activePlayerVehicle();
+  if (!car) return;
+  engine::Transform& t = car->transform();
+  const float heading = t.eulerAngles().y;
+  t.set_position(t.position() + Vector3(0.0f, 3.0f, 0.0f));
+  t.set_rotation(engine::Euler(0.0f, heading, 0.0f));
+}
+
+}  // namespace game
