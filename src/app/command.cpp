@@ -130,6 +130,7 @@ const std::map<std::string, Shape>& Shapes() {
       {"press", {1, 1, 1, false}},
       {"release", {1, 1, 1, false}},
       {"hold", {2, 2, 2, false, {{1, "SECONDS", kSeconds}}}},
+      {"drag", {3, 3, 3, false, {{1, "DX"}, {2, "DY"}}}},
       {"move", {2, 2, 2, false, {{0, "X", kUnit}, {1, "Y", kUnit}}}},
       {"tilt", {1, 1, 1, false, {{0, "X", kUnit}}}},
       {"wait", {1, 1, 1, false, {{0, "SECONDS", kSeconds}}}},

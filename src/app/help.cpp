@@ -28,6 +28,8 @@ const std::vector<Page>& Commands() {
       {"release", "release NAME", "lift the finger off a control", "NAME as for press."},
       {"hold", "hold NAME SECONDS", "press a control, let SECONDS of game time pass, release",
        kNaming},
+      {"drag", "drag NAME DX DY", "one drag on the object NAME, moving DX, DY screen pixels",
+       kNaming},
       {"move", "move X Y", "the move input of the driver on foot, each from -1 to 1",
        "Fails when no driver is on foot in the scene."},
       {"tilt", "tilt X", "tip the phone sideways, from -1 (left) to 1 (right)", ""},

@@ -14,7 +14,7 @@ namespace {
 // The commands a finger gives; none of them reaches the game under a full-screen ad.
 bool IsTouch(const std::string& verb) {
   return verb == "tap" || verb == "type" || verb == "slide" || verb == "press" ||
-         verb == "release" || verb == "hold";
+         verb == "release" || verb == "hold" || verb == "drag";
 }
 
 Use UseOf(const std::string& verb) {
@@ -34,17 +34,29 @@ double NumberAt(const Command& command, size_t i) {
 Interpreter::Interpreter(engine::World& world, GameAccess& game, std::ostream& out)
     : world_(world), game_(game), out_(out) {}
 
-std::string Interpreter::Pointer(engine::GameObject& go, bool down) {
+std::string Interpreter::Pointer(engine::GameObject& go, PointerAction action,
+                                 engine::Vector2 delta) {
   engine::PointerEventData event;
+  event.delta = delta;
+  const char* callback = action == PointerAction::Down ? "OnPointerDown"
+                         : action == PointerAction::Up ? "OnPointerUp"
+                                                       : "OnDrag";
   auto target = engine::Ref<engine::GameObject>(&go);
   for (size_t i = 0; target && i < go.components().size(); ++i) {
     engine::Component* c = go.components()[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    world_.Guarded(c, down ? "OnPointerDown" : "OnPointerUp", [&] {
-      if (down)
-        c->OnPointerDown(event);
-      else
-        c->OnPointerUp(event);
+    world_.Guarded(c, callback, [&] {
+      switch (action) {
+        case PointerAction::Down:
+          c->OnPointerDown(event);
+          break;
+        case PointerAction::Up:
+          c->OnPointerUp(event);
+          break;
+        case PointerAction::Drag:
+          c->OnDrag(event);
+          break;
+      }
     });
   }
   return {};
@@ -62,12 +74,16 @@ std::string Interpreter::Touch(const Command& cmd) {
   if (v == "tap") return game_.Tap(go);
   if (v == "type") return game_.Type(go, a.size() > 1 ? a[1] : "");
   if (v == "slide") return game_.Slide(go, static_cast<float>(NumberAt(cmd, 0)));
-  if (v == "press" || v == "release") return Pointer(go, v == "press");
+  if (v == "press" || v == "release")
+    return Pointer(go, v == "press" ? PointerAction::Down : PointerAction::Up);
+  if (v == "drag")
+    return Pointer(go, PointerAction::Drag,
+                   {static_cast<float>(NumberAt(cmd, 0)), static_cast<float>(NumberAt(cmd, 1))});
   // hold: the control may go away while it is held; then there is nothing to let go of.
   const auto held = engine::Ref<engine::GameObject>(&go);
-  Pointer(go, true);
+  Pointer(go, PointerAction::Down);
   world_.StepSeconds(NumberAt(cmd, 0));
-  return held ? Pointer(*held, false) : std::string();
+  return held ? Pointer(*held, PointerAction::Up) : std::string();
 }
 
 std::string Interpreter::WaitFor(const Command& cmd) {

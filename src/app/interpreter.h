@@ -6,6 +6,7 @@
 #include "app/command.h"
 #include "app/game_access.h"
 #include "app/screen_names.h"
+#include "engine/math.h"
 
 namespace engine {
 class World;
@@ -27,7 +28,11 @@ class Interpreter {
  private:
   std::string WaitFor(const Command& command);
   std::string Touch(const Command& command);
-  std::string Pointer(engine::GameObject& object, bool down);
+  enum class PointerAction { Down, Up, Drag };
+  // One pointer event on every live component of `object`; `delta` is the pointer's movement
+  // in screen pixels, for a drag.
+  std::string Pointer(engine::GameObject& object, PointerAction action,
+                      engine::Vector2 delta = engine::Vector2(0.0f));
   void PrintPrefs(const std::string& prefix);
   void PrintNewEvents();
   std::string Help(const std::string& topic);

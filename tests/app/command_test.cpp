@@ -27,6 +27,7 @@ TEST(CommandLine, ParsesVerbsArgumentsAndRestOfLineTexts) {
       {"type NameField \"\"", "type", {"NameField", ""}},
       {"expect text \"Title\" \"PRIVACY  POLICY\"", "expect", {"text", "Title", "PRIVACY  POLICY"}},
       {"tap O\"Brien", "tap", {"O\"Brien"}},
+      {"drag DragPanel 120 -4.5", "drag", {"DragPanel", "120", "-4.5"}},
   };
   for (const auto& c : cases) {
     auto r = app::ParseLine(c.line);
@@ -41,7 +42,8 @@ TEST(CommandLine, ParsesVerbsArgumentsAndRestOfLineTexts) {
 TEST(CommandLine, RefusesWhatItCannotParse) {
   for (const std::string line :
        {"jump", "tap", "tap A B", "wait x", "slide S high", "expect weather sunny", "expect scene",
-        "until timescale fast", "move 1", "tap \"AcceptBtn", "type F \"a # b"}) {
+        "until timescale fast", "move 1", "tap \"AcceptBtn", "type F \"a # b", "drag DragPanel 5",
+        "drag DragPanel left 5"}) {
     auto r = app::ParseLine(line);
     EXPECT_FALSE(r.command) << line;
     EXPECT_FALSE(r.error.empty()) << line;
