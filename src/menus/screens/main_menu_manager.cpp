@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/world.h"
 #include "menus/screens/privacy_manager.h"
+#include "menus/screens/shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
@@ -22,11 +23,6 @@ const bool kResetRegistered = [] {
   engine::StaticResets::Register([] { MainMenuManager::instance.reset(); });
   return true;
 }();
-
-// Every panel of the menu is scene data; one left out is skipped rather than ending the start.
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
