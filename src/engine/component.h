@@ -87,12 +87,6 @@ class Component : public Object {
   bool IsInvoking() const;
   bool IsInvoking(const std::string& method) const;
 
-  // Wraps a callable so that it does nothing once this component is gone: for callbacks handed
-  // to objects that outlive it.
-  template <class... Args>
-  std::function<void(Args...)> Bind(std::function<void(Args...)> fn) const;
-  std::function<void()> Bind(std::function<void()> fn) const { return Bind<>(std::move(fn)); }
-
   template <class T>
   Ref<T> GetComponent() const;
   template <class T>
@@ -121,13 +115,5 @@ class Component : public Object {
   bool pending_ = false;  // waiting for its build scope to close
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
-
-template <class... Args>
-std::function<void(Args...)> Component::Bind(std::function<void(Args...)> fn) const {
-  Ref<const Component> self(this);
-  return [self, fn = std::move(fn)](Args... args) {
-    if (self && fn) fn(args...);
-  };
-}
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void ProfileForm(SceneKit& kit, const Ref<MainMenuManager>& menu) {
   profile->SelectedName = kit.PlainText("SelectedName", "");
   auto save = kit.Button(HANDLER(profile, Save), "SAVE");
   // The first saved profile also opens the wheel of fortune, once.
-  save->onClick.AddListener(engine::Call(menu, &MainMenuManager::OneTimeSpine));
+  save->onClick.AddListener(engine::Bind(menu, &MainMenuManager::OneTimeSpine));
 }
 
 // The top of a panel of options: its title and the looks of a chosen and an unchosen option.
@@ -68,13 +68,13 @@ void SettingsPanel(SceneKit& kit) {
   // start, at full volume.
   kit.Node<Sound>("Volume", [&](const Ref<Sound>& volume) {
     kit.Text("Title", "SOUND");
-    volume->SoundV = kit.Slider("SoundV", 1.0f, engine::Call(volume, &Sound::SetSoundVolume));
-    volume->MusicV = kit.Slider("MusicV", 1.0f, engine::Call(volume, &Sound::SetMusicVolume));
+    volume->SoundV = kit.Slider("SoundV", 1.0f, engine::Bind(volume, &Sound::SetSoundVolume));
+    volume->MusicV = kit.Slider("MusicV", 1.0f, engine::Bind(volume, &Sound::SetMusicVolume));
   });
   // The panel sounds as it appears, and its close button sounds like going back.
   auto sounds = kit.Add<UISounds>();
   auto close = kit.Button({"CloseBtn", ShowAndHide({}, {kit.parent()})}, "CLOSE");
-  close->onClick.AddListener(engine::Call(sounds, &UISounds::BackButtonSFX));
+  close->onClick.AddListener(engine::Bind(sounds, &UISounds::BackButtonSFX));
 }
 
 // A panel that a later screen fills: its title and the button that closes it.
@@ -106,7 +106,7 @@ void BuildMainMenu(engine::World& world) {
     auto sounds = kit.Add<UISounds>();
     sounds->IsAppearSFX = false;
     auto play = kit.Button(HANDLER(menu, PlayBtn), "PLAY");
-    play->onClick.AddListener(engine::Call(sounds, &UISounds::NextButtonSFX));
+    play->onClick.AddListener(engine::Bind(sounds, &UISounds::NextButtonSFX));
     auto settingsBtn = kit.Button("SettingsBtn", "SETTINGS");
     dailyBtn = kit.Button("DailyRewardBtn", "DAILY REWARD");
     auto videoCoinsBtn = kit.Button("VideoCoinsBtn", "FREE COINS");
@@ -117,7 +117,7 @@ void BuildMainMenu(engine::World& world) {
     // The panels over the menu, each opened by its own button on it.
     auto settings = kit.Node("SettingsPanel", kHidden, [&] { SettingsPanel(kit); });
     settingsBtn->onClick.AddListener(ShowAndHide({settings}));
-    settingsBtn->onClick.AddListener(engine::Call(menu, &MainMenuManager::ShowInterstitial));
+    settingsBtn->onClick.AddListener(engine::Bind(menu, &MainMenuManager::ShowInterstitial));
     auto videoCoins = EmptyPanel(kit, "VideoCoinsPanel", "WATCH VIDEOS FOR COINS", "CloseBtn");
     videoCoinsBtn->onClick.AddListener(ShowAndHide({videoCoins}));
     menu->Profile = kit.Node("Profile", kHidden, [&] { ProfileForm(kit, menu); });

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/binding.h"
+#include "engine/bind.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
 
@@ -26,23 +26,21 @@ struct Action {
 
 // The part of a button's name that an argument of its handler adds ("LevelSelect" with 3 is
 // "LevelSelect3").
-inline std::string NamePart(const std::string& value) {
-  return value;
-}
-inline std::string NamePart(const char* value) {
-  return value;
-}
 template <class V>
-requires std::is_arithmetic_v<V> std::string NamePart(V value) {
-  return std::to_string(value);
+std::string NamePart(const V& value) {
+  if constexpr (std::is_arithmetic_v<V>) {
+    return std::to_string(value);
+  } else {
+    return std::string(value);
+  }
 }
 
-template <class T, class... Params, class... Values>
+template <class T, class C, class... Params, class... Values>
 Action HandlerAction(const char* method, const engine::Ref<T>& target,
-                     void (T::*handler)(Params...), Values&&... values) {
+                     void (C::*handler)(Params...), Values&&... values) {
   std::string name = method;
   (name.append(NamePart(values)), ...);
-  return {std::move(name), engine::Call(target, handler, std::forward<Values>(values)...)};
+  return {std::move(name), engine::Bind(target, handler, std::forward<Values>(values)...)};
 }
 
 // A button's action that calls `target->method(args...)` and names the button after the method

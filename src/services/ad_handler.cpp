@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/bind.h"
 #include "engine/world.h"
 #include "platform/ads/banner_net.h"
 #include "platform/ads/mediation.h"
 #include "services/ad_settings.h"
-#include "services/main_thread_callback.h"
 
 namespace game {
 
@@ -52,9 +52,9 @@ void AdHandler::ResolvePluginClass(engine::World& world) {
 
 void AdHandler::Start() {
   ads::Mediation& mediation = ads::Mediation::Of(world());
-  mediation.onInitialized.Add(Bind([this] { OnSdkInitializedEvent(); }));
+  mediation.onInitialized.Add(engine::Bind(*this, &AdHandler::OnSdkInitializedEvent));
   ads::BannerNet::Of(world()).Initialize(
-      OnMainThread(*this, std::function<void()>([this] { OnSecondSdkInitialized(); })));
+      engine::BindOnMainThread(*this, &AdHandler::OnSecondSdkInitialized));
   mediation.Initialize();
   if (!mediation.HasUserConsent()) ShowConsentDialog();
 }
@@ -76,32 +76,35 @@ void AdHandler::OnSdkInitializedEvent() {
 
   LoadAppOpen();
   ads::FullscreenAds& appOpen = mediation.appOpen();
-  appOpen.onHidden.Add(Handler(&AdHandler::OnAppOpenDismissedEvent));
-  appOpen.onDisplayed.Add(Handler(&AdHandler::OnAppOpenAdDisplayed));
-  appOpen.onRevenuePaid.Add(Handler(&AdHandler::OnAdRevenuePaidEvent));
-  appOpen.onRevenuePaid.Add(Handler(&AdHandler::OnAppOpenRevenuePaidEventAttribSDK));
-  appOpen.onHidden.Add(Handler(&AdHandler::OnAppOpenAdClosed));
+  appOpen.onHidden.Add(engine::Bind(*this, &AdHandler::OnAppOpenDismissedEvent));
+  appOpen.onDisplayed.Add(engine::Bind(*this, &AdHandler::OnAppOpenAdDisplayed));
+  appOpen.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAdRevenuePaidEvent));
+  appOpen.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAppOpenRevenuePaidEventAttribSDK));
+  appOpen.onHidden.Add(engine::Bind(*this, &AdHandler::OnAppOpenAdClosed));
 
   InitializeBannerAds();
   InitializeMRecAds();
 
   ads::FullscreenAds& interstitial = mediation.interstitial();
-  interstitial.onLoaded.Add(Handler(&AdHandler::OnInterstitialLoadedEvent));
-  interstitial.onLoadFailed.Add(Handler(&AdHandler::OnInterstitialLoadFailedEvent));
-  interstitial.onHidden.Add(Handler(&AdHandler::OnInterstitialHiddenEvent));
-  interstitial.onDisplayFailed.Add(Handler(&AdHandler::OnInterstitialAdFailedToDisplayEvent));
-  interstitial.onRevenuePaid.Add(Handler(&AdHandler::OnAdRevenuePaidEvent));
-  interstitial.onRevenuePaid.Add(Handler(&AdHandler::onInterstitialRevenuePaidEventAttribSDK));
+  interstitial.onLoaded.Add(engine::Bind(*this, &AdHandler::OnInterstitialLoadedEvent));
+  interstitial.onLoadFailed.Add(engine::Bind(*this, &AdHandler::OnInterstitialLoadFailedEvent));
+  interstitial.onHidden.Add(engine::Bind(*this, &AdHandler::OnInterstitialHiddenEvent));
+  interstitial.onDisplayFailed.Add(
+      engine::Bind(*this, &AdHandler::OnInterstitialAdFailedToDisplayEvent));
+  interstitial.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAdRevenuePaidEvent));
+  interstitial.onRevenuePaid.Add(
+      engine::Bind(*this, &AdHandler::onInterstitialRevenuePaidEventAttribSDK));
   LoadInterstitial();
 
   ads::RewardedAds& rewarded = mediation.rewarded();
-  rewarded.onLoaded.Add(Handler(&AdHandler::OnRewardedAdLoadedEvent));
-  rewarded.onLoadFailed.Add(Handler(&AdHandler::OnRewardedAdLoadFailedEvent));
-  rewarded.onHidden.Add(Handler(&AdHandler::OnRewardedAdHiddenEvent));
-  rewarded.onDisplayFailed.Add(Handler(&AdHandler::OnRewardedAdFailedToDisplayEvent));
-  rewarded.onReceivedReward.Add(Handler(&AdHandler::OnRewardedAdReceivedRewardEvent));
-  rewarded.onRevenuePaid.Add(Handler(&AdHandler::OnAdRevenuePaidEvent));
-  rewarded.onRevenuePaid.Add(Handler(&AdHandler::OnRewardedAdRevenuePaidEventAttribSDK));
+  rewarded.onLoaded.Add(engine::Bind(*this, &AdHandler::OnRewardedAdLoadedEvent));
+  rewarded.onLoadFailed.Add(engine::Bind(*this, &AdHandler::OnRewardedAdLoadFailedEvent));
+  rewarded.onHidden.Add(engine::Bind(*this, &AdHandler::OnRewardedAdHiddenEvent));
+  rewarded.onDisplayFailed.Add(engine::Bind(*this, &AdHandler::OnRewardedAdFailedToDisplayEvent));
+  rewarded.onReceivedReward.Add(engine::Bind(*this, &AdHandler::OnRewardedAdReceivedRewardEvent));
+  rewarded.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAdRevenuePaidEvent));
+  rewarded.onRevenuePaid.Add(
+      engine::Bind(*this, &AdHandler::OnRewardedAdRevenuePaidEventAttribSDK));
   LoadRewardedAd();
 }
 

@@ -77,13 +77,6 @@ class AdHandler : public engine::Component {
   void RetryLater(int& attempts, const std::string& method);
   static void ResolvePluginClass(engine::World& world);
 
-  // A member function as an event handler that does nothing once this handler is gone.
-  template <class... Args>
-  std::function<void(Args...)> Handler(void (AdHandler::*method)(Args...)) {
-    return Bind(
-        std::function<void(Args...)>([this, method](Args... args) { (this->*method)(args...); }));
-  }
-
   // ---------------------------------------------------------------------------------------------
   // Rewarded videos behind the question panel.
  public:

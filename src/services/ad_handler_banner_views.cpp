@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/bind.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/ads/banner_net.h"
 #include "services/ad_handler.h"
-#include "services/main_thread_callback.h"
 
 namespace game {
 
@@ -202,16 +202,13 @@ void AdHandler::BindSecondView(SecondView which) {
   const SecondViewSlot slot = Slot(which);
   if (!slot.view) return;
   const std::weak_ptr<ads::BannerView> from = slot.view;
-  slot.view->onLoaded.Add(OnMainThread(
-      *this, std::function<void()>([this, which, from] { OnSecondViewLoaded(which, from); })));
-  slot.view->onLoadFailed.Add(OnMainThread(*this, std::function<void(const ads::LoadError&)>(
-                                                      [this, which, from](const ads::LoadError& e) {
-                                                        OnSecondViewLoadFailed(which, from, e);
-                                                      })));
-  slot.view->onPaid.Add(OnMainThread(
-      *this, std::function<void(const ads::AdValue&)>([this, which, from](const ads::AdValue& v) {
-        OnSecondViewPaid(which, from, v);
-      })));
+  slot.view->onLoaded.Add(
+      engine::BindOnMainThread(*this, [this, which, from] { OnSecondViewLoaded(which, from); }));
+  slot.view->onLoadFailed.Add(engine::BindOnMainThread(
+      *this,
+      [this, which, from](const ads::LoadError& e) { OnSecondViewLoadFailed(which, from, e); }));
+  slot.view->onPaid.Add(engine::BindOnMainThread(
+      *this, [this, which, from](const ads::AdValue& v) { OnSecondViewPaid(which, from, v); }));
 }
 
 void AdHandler::OnSecondViewLoaded(SecondView which, const std::weak_ptr<ads::BannerView>& from) {

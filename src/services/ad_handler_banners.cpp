@@ -52,8 +52,8 @@ void AdHandler::InitializeBannerAds() {
   const std::string& unit = mediationID->bannerAdUnitId;
   banner.Create(unit, bannerPosition);
   banner.SetPlacement(unit, kPlacement);
-  banner.onRevenuePaid.Add(Handler(&AdHandler::OnAdRevenuePaidEvent));
-  banner.onRevenuePaid.Add(Handler(&AdHandler::onBannerAdRevenuePaidEventAttribSDK));
+  banner.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAdRevenuePaidEvent));
+  banner.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::onBannerAdRevenuePaidEventAttribSDK));
   banner.Hide(unit);
 }
 
@@ -63,8 +63,9 @@ void AdHandler::InitializeMRecAds() {
   const std::string& unit = mediationID->mrecAdUnitId;
   mrec.Create(unit, MediumRectanglePosition);
   mrec.SetPlacement(unit, kPlacement);
-  mrec.onRevenuePaid.Add(Handler(&AdHandler::OnAdRevenuePaidEvent));
-  mrec.onRevenuePaid.Add(Handler(&AdHandler::onMediumRectangleRevenuePaidEventAttribSDK));
+  mrec.onRevenuePaid.Add(engine::Bind(*this, &AdHandler::OnAdRevenuePaidEvent));
+  mrec.onRevenuePaid.Add(
+      engine::Bind(*this, &AdHandler::onMediumRectangleRevenuePaidEventAttribSDK));
 }
 
 // --- what screens call ---

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/bind.h"
 #include "engine/settings.h"
 #include "engine/world.h"
-#include "services/main_thread_callback.h"
 
 namespace game {
 
@@ -32,12 +32,10 @@ void AttributionInit::Start() {
   attribution::Config config;
   config.logEnabled = true;  // everything else stays off or empty
   config.onAttribution =
-      PostedToMainThread(w, std::function<void(int, const attribution::ObjectMap&)>(
-                                [&log](int errorCode, const attribution::ObjectMap& attribution) {
-                                  attributionCallback(log, errorCode, attribution);
-                                }));
-  config.onInit = PostedToMainThread(
-      w, std::function<void(int)>([&log](int code) { onInitCallback(log, code); }));
+      engine::BindOnMainThread(w, [&log](int errorCode, const attribution::ObjectMap& attribution) {
+        attributionCallback(log, errorCode, attribution);
+      });
+  config.onInit = engine::BindOnMainThread(w, [&log](int code) { onInitCallback(log, code); });
 
   attribution::RemoteConfigSettings remote;
   remote.enabled = true;

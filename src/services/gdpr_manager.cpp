@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/bind.h"
 #include "engine/world.h"
-#include "services/main_thread_callback.h"
 
 namespace game {
 
@@ -62,8 +62,9 @@ class GDPR_Manager::Flow : public std::enable_shared_from_this<Flow> {
   template <class... Args>
   std::function<void(Args...)> Answer(void (Flow::*step)(Args...)) {
     std::shared_ptr<Flow> self = shared_from_this();
-    return PostedToMainThread(world_, std::function<void(Args...)>(
-                                          [self, step](Args... args) { (*self.*step)(args...); }));
+    return engine::BindOnMainThread(
+        world_,
+        std::function<void(Args...)>([self, step](Args... args) { (*self.*step)(args...); }));
   }
 
   void LogError(const consent::FormError& error) {

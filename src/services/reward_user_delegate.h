@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/bind.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -36,8 +37,6 @@ class RewardUserDelegate {
 
 template <class T>
 RewardUserDelegate::RewardUserDelegate(T& owner, void (T::*reward)())
-    : RewardUserDelegate(owner, [target = engine::Ref<T>(&owner), reward] {
-        if (T* t = target.get()) (t->*reward)();
-      }) {}
+    : RewardUserDelegate(owner, engine::Bind(owner, reward)) {}
 
 }  // namespace game

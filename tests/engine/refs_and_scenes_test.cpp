@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/bind.h"
 #include "engine/recorder.h"
 #include "support/world_fixture.h"
 
@@ -104,7 +105,7 @@ TEST_F(RefsAndScenes, OwnerBoundCallableDoesNothingOnceItsOwnerIsGone) {
   std::function<void()> callback;
   Build([&](engine::World& w) {
     auto rec = w.CreateGameObject("Owner")->AddComponent<Recorder>(&journal);
-    callback = rec->Bind([&calls] { ++calls; });
+    callback = engine::Bind(rec, [&calls] { ++calls; });
   });
   callback();
   world.Destroy(world.Find("Owner"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/binding.h"
+#include "engine/bind.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "state/sound.h"
@@ -29,8 +29,8 @@ class SoundPanels : public testing_support::WorldTest {
           w.CreateGameObject("SoundV", &root->transform())->AddComponent<engine::Slider>();
       panel->MusicV =
           w.CreateGameObject("MusicV", &root->transform())->AddComponent<engine::Slider>();
-      panel->SoundV->onValueChanged.AddListener(engine::Call(panel, &Sound::SetSoundVolume));
-      panel->MusicV->onValueChanged.AddListener(engine::Call(panel, &Sound::SetMusicVolume));
+      panel->SoundV->onValueChanged.AddListener(engine::Bind(panel, &Sound::SetSoundVolume));
+      panel->MusicV->onValueChanged.AddListener(engine::Bind(panel, &Sound::SetMusicVolume));
     });
     return panel;
   }
@@ -98,7 +98,7 @@ TEST_F(SoundPanels, ButtonHooksPlayTheirClicks) {
   for (const auto& [hook, clip] : cases) {
     rig.channel("UISource").Stop();
     auto button = world.CreateGameObject("Btn")->AddComponent<engine::Button>();
-    button->onClick.AddListener(engine::Call(hooks, hook));
+    button->onClick.AddListener(engine::Bind(hooks, hook));
     button->Click();
     EXPECT_EQ(Shots(rig, "UISource"), std::vector<std::string>{clip});
   }

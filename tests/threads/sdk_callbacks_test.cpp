@@ -9,9 +9,9 @@
 #include "platform/analytics/analytics.h"
 #include "platform/attribution/attribution.h"
 #include "platform/consent/consent.h"
-#include "services/main_thread_callback.h"
 #include "support/world_fixture.h"
 
+#include "engine/bind.h"
 namespace {
 
 // Takes SDK callbacks the way the ad handler does: posted to the main thread before they touch
@@ -24,7 +24,7 @@ class Listener : public engine::Component {
 
   template <class... Args>
   std::function<void(Args...)> Hear(std::string what) {
-    return game::OnMainThread(*this, std::function<void(Args...)>([this, what](Args...) {
+    return engine::BindOnMainThread(*this, std::function<void(Args...)>([this, what](Args...) {
       allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
       heard.push_back(what);
     }));
@@ -89,7 +89,7 @@ TEST_F(SdkCallbacks, EventForAListenerThatIsGoneIsDroppedOnTheMainThread) {
       ads::BannerNet::Of(world).CreateView("left", ads::AdSize::Banner, ads::ViewPosition::Bottom);
   WatchRaised(*view);
   int heard = 0;
-  view->onLoaded.Add(game::OnMainThread(*listener, std::function<void()>([&heard] { ++heard; })));
+  view->onLoaded.Add(engine::BindOnMainThread(*listener, [&heard] { ++heard; }));
   view->LoadAd({});
   world.Destroy(engine::Ref<engine::GameObject>(&listener->gameObject()));
   Frames(1);

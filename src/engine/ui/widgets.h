@@ -1,7 +1,7 @@
 #pragma once
 
 // Every screen widget in one include.
-#include "engine/ui/binding.h"
+#include "engine/bind.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event.h"
 #include "engine/ui/image.h"

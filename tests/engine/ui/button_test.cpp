@@ -96,9 +96,9 @@ TEST_F(Buttons, BindingsCallTheHandlerWithTheirArgumentWhileItLives) {
   auto play = MakeButton("PlayBtn");
   auto level = MakeButton("LevelSelect3");
   auto delay = MakeButton("SetDelay");
-  play->onClick.AddListener(engine::Call(screen, &Screen::PlayBtn));
-  level->onClick.AddListener(engine::Call(screen, &Screen::LevelSelect, 3));
-  delay->onClick.AddListener(engine::Call(screen, &Screen::SetDelay, 0.5f));
+  play->onClick.AddListener(engine::Bind(screen, &Screen::PlayBtn));
+  level->onClick.AddListener(engine::Bind(screen, &Screen::LevelSelect, 3));
+  delay->onClick.AddListener(engine::Bind(screen, &Screen::SetDelay, 0.5f));
   play->Click();
   level->Click();
   delay->Click();
