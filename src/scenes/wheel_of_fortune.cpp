@@ -130,20 +130,20 @@ Ref<engine::GameObject> Mark(SceneKit& kit, const std::string& name, const std::
 }
 
 void RewardPanel(SceneKit& kit, const Ref<FortuneWheel>& wheel) {
-  using engine::Call;
+  using engine::Bind;
   wheel->RewImage = kit.Image("RewImage");
   wheel->RewText = kit.Text("RewText", "");
   wheel->CoinsAnim = kit.Node("CoinsAnim", kHidden, [&] { kit.Add<engine::ParticleSystem>(); });
   wheel->RewardBtn =
-      ObjectOf(kit.Button({"RewardBtn", Call(wheel, &FortuneWheel::_2xReward)}, "2X COINS"));
+      ObjectOf(kit.Button({"RewardBtn", Bind(wheel, &FortuneWheel::_2xReward)}, "2X COINS"));
   wheel->TryAgainBtn =
-      ObjectOf(kit.Button({"TryAgainBtn", Call(wheel, &FortuneWheel::TryAgain)}, "TRY AGAIN"));
-  auto noThanks = kit.Button({"NothanksBtn", Call(wheel, &FortuneWheel::OffRewPanel)}, "COLLECT");
-  noThanks->onClick.AddListener(Call(wheel, &FortuneWheel::RewPanelOffBtn));
+      ObjectOf(kit.Button({"TryAgainBtn", Bind(wheel, &FortuneWheel::TryAgain)}, "TRY AGAIN"));
+  auto noThanks = kit.Button({"NothanksBtn", Bind(wheel, &FortuneWheel::OffRewPanel)}, "COLLECT");
+  noThanks->onClick.AddListener(Bind(wheel, &FortuneWheel::RewPanelOffBtn));
   wheel->NothanksBtn = ObjectOf(noThanks);
   // A way out of every outcome.
   wheel->closeCollectpanelbtn =
-      ObjectOf(kit.Button({"closeCollectpanelbtn", Call(wheel, &FortuneWheel::OffPanel)}, "CLOSE"));
+      ObjectOf(kit.Button({"closeCollectpanelbtn", Bind(wheel, &FortuneWheel::OffPanel)}, "CLOSE"));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/bind.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/transform.h"
-#include "engine/ui/binding.h"
 #include "engine/world.h"
 #include "menus/set_shown.h"
 #include "menus/wheel/fortune_wheel_config.h"
@@ -56,8 +56,7 @@ void FortuneWheel::Awake() {
           engine::Prefs::Of(world()).GetInt("FirstTime", 0) != 0);
   }
   if (spinButton) {
-    spinButton->onClick.AddListener(
-        engine::Call(engine::Ref<FortuneWheel>(this), &FortuneWheel::onClickSpinNow));
+    spinButton->onClick.AddListener(engine::Bind(*this, &FortuneWheel::onClickSpinNow));
     spinButton->set_interactable(true);
   }
   spinning = false;
