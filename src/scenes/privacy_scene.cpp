@@ -1,11 +1,14 @@
 #include "menus/screens/privacy_manager.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "scenes/sound_object.h"
 
 namespace game::scenes {
 
 void BuildPrivacy(engine::World& world) {
-  BuildPersistentObjects(world);
+  // The sound service outlives every scene load; it asks no consent, so it is up from the first
+  // screen on, ready for any screen that plays a sound.
+  SoundObject::Build(world);
 
   SceneKit kit(world);
   auto gate = kit.Object<PrivacyManager>("PrivacyManager");

@@ -12,7 +12,9 @@ void BuildSplash(engine::World& world);
 void BuildFakeLoading(engine::World& world);
 void BuildMainMenu(engine::World& world);
 
-// The objects that outlive scene loads, built once per run by the first scene.
-void BuildPersistentObjects(engine::World& world);
+// The ad handler (with its question panel) and the ads manager, which outlive scene loads. The
+// splash builds them: it loads once per run, and only after the privacy notice was accepted, so
+// no ad SDK starts, and no ad is shown or paid for, before the player agreed.
+void BuildAdObjects(engine::World& world);
 
 }  // namespace game::scenes

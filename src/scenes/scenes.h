@@ -17,8 +17,8 @@ struct GameConfig {
 };
 
 // Registers every scene built so far under its SceneName. The first scene (the consent gate)
-// also builds the objects that outlive every scene load (ad handler, ads manager, sound), since
-// nothing loads it again.
+// builds the sound object, and the splash the ad handler and the ads manager: each loads once per
+// run, and the splash only after the privacy notice was accepted.
 void RegisterScenes(engine::World& world);
 
 // Readies a world to run the game: scenes, settings that services read, the stand-ins'

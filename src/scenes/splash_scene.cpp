@@ -8,6 +8,9 @@
 namespace game::scenes {
 
 void BuildSplash(engine::World& world) {
+  // Built before the splash itself, so that the handler has started the SDKs when the splash
+  // asks it for an app-open ad.
+  BuildAdObjects(world);
   SceneKit kit(world);
   auto splash = kit.Object<Splash>("Splash");
   kit.Node("Canvas", [&] {
@@ -17,8 +20,7 @@ void BuildSplash(engine::World& world) {
       splash->loadingtext = kit.Text("loadingtext", "0%");
     });
   });
-  // The outside services that are not ad formats start with the scene that loads once per run,
-  // after the privacy notice was accepted.
+  // The other outside services start here too, for the same reason as the ad objects.
   kit.Object<GDPR_Manager>("GDPR_Manager");
   kit.Object<MyAnalytics>("MyAnalytics");
   kit.Object<AttributionInit>("AttributionInit");

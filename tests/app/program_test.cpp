@@ -92,6 +92,15 @@ TEST(Program, AcceptedNoticeIsRememberedOnTheSameDataFolder) {
   EXPECT_NE(ReadFile(data / "events.jsonl").find("ZR_SplashScreenStarted"), std::string::npos);
 }
 
+TEST(Program, NoAdIsOnScreenOrPaidForWhileTheNoticeWaits) {
+  TempDir dir;
+  const auto data = dir.path() / "data";
+  const auto run = RunTruckgame(data, "wait 10\nlook\ntap AcceptBtn\nuntil scene Splash\nlook\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("ads on screen"), std::string::npos) << run.output;
+  EXPECT_EQ(ReadFile(data / "events.jsonl").find("ad_impression"), std::string::npos);
+}
+
 TEST(Program, ASecondProcessOnTheSameFolderIsRefused) {
   TempDir dir;
   const auto data = dir.path() / "data";

@@ -21,10 +21,12 @@ namespace tables = game::tables;
 
 class SceneTables : public testing_support::GameTest {};
 
-TEST_F(SceneTables, TheFirstSceneGivesTheAdHandlerTheTablesUnitsUnlessASettingNamesOthers) {
+TEST_F(SceneTables, TheSplashGivesTheAdHandlerTheTablesUnitsUnlessASettingNamesOthers) {
   engine::Settings::Of(world).Set("ad_unit_rewarded", "rewarded-from-settings");
   engine::Settings::Of(world).Set("mrec_view", "m-a,,m-b");
+  game::SaveData::Privacy = 1;
   StartGame();
+  ASSERT_TRUE(RunUntilScene(game::SceneName::Splash, 1.0));
   const AdHandler& handler = *AdHandler::Instance;
   for (const auto& unit : tables::kMediationUnits) {
     const std::string expected =

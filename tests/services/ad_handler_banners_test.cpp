@@ -41,9 +41,9 @@ TEST_F(BannerTest, SecondSdkStartLoadsEachViewHiddenForTheFirstIdentifierOfItsLi
       Lines("Right Banner view loaded an ad with response : {ResponseId: ", engine::LogLevel::Info),
       1);
 
-  // The mediation banner waits hidden; its medium rectangle is left up until a screen decides.
+  // Both mediation units are created hidden, and start-up shows neither: they wait for a screen.
   EXPECT_FALSE(MediationBannerShowing());
-  EXPECT_TRUE(MediationMrecShowing());
+  EXPECT_FALSE(MediationMrecShowing());
   EXPECT_EQ(mediation.banner().PlacementOf("banner"), "«placement»");
   EXPECT_EQ(mediation.mrec().PlacementOf("mrec"), "«placement»");
 

@@ -11,9 +11,10 @@ namespace ads {
 
 class Mediation;
 
-// The mediation SDK's banners or medium rectangles. A created view is on screen until hidden and
-// loads by itself (Behaviour::kLoadSeconds). A loaded ad makes an impression, and pays its
-// revenue, on the first frame it is on screen and again each time it comes back on screen.
+// The mediation SDK's banners or medium rectangles. A view is created hidden, as such SDKs
+// create them, and loads by itself (Behaviour::kLoadSeconds); it is on screen from a Show until a
+// Hide. A loaded ad makes an impression, and pays its revenue, on the first frame it is on
+// screen and again each time it comes back on screen.
 class AdViewAds {
  public:
   AdViewAds(const AdViewAds&) = delete;
@@ -45,7 +46,7 @@ class AdViewAds {
   struct View {
     AdViewPosition position = AdViewPosition::BottomCenter;
     std::string placement;
-    bool visible = true;
+    bool visible = false;
     bool loaded = false;
     bool paid = false;
     uint64_t token = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets.h"
 #include "menus/screens/fake_loading.h"
+#include "services/ad_handler.h"
 #include "services/ads_manager.h"
 #include "state/game_manager.h"
 #include "state/save_data.h"
@@ -109,6 +110,37 @@ TEST_F(LoadingScreen, AFrameThatJumpsPastEightyFivePercentRunsTheStepThenLoadsNe
   EXPECT_FALSE(world.sceneLoadPending());
   Frames(1);
   EXPECT_EQ(world.activeSceneName(), "CarSelection");
+}
+
+// The loading screen's ad step runs in the frame whose fill reaches 0.85: never at 0.84, never a
+// frame late. It swaps the medium rectangle for the banner, asks for an interstitial unless the
+// change asked for none, and clears the flag.
+TEST_F(LoadingScreen, TheEightyFivePercentStepRunsInTheFrameThatReachesIt) {
+  for (bool isBack : {false, true}) {
+    ChangeTo(kTarget, isBack);
+    Frames(1);
+    auto loading = world.FindObjectOfType<game::FakeLoading>();
+    ASSERT_TRUE(loading);
+    if (!isBack) {  // so that a request shows up as a show
+      ASSERT_TRUE(ads::Mediation::Of(world).interstitial().IsReady(
+          game::AdHandler::Instance->mediationID->InterstitialadUnitId));
+    }
+    const int hides = AdCalls("mrec.Hide");
+    const int shows = AdCalls("interstitial.Show");
+    bool sawJustBelow = false;
+    for (float fill = loading->fillBar->fillAmount(); fill < 1.0f;) {
+      Frames(1);
+      fill = loading->fillBar->fillAmount();
+      const bool reached = fill >= 0.85f;
+      sawJustBelow = sawJustBelow || (fill >= 0.84f && !reached);
+      EXPECT_EQ(loading->oneTime, reached) << "at a fill of " << fill;
+      EXPECT_EQ(AdCalls("mrec.Hide") - hides, reached ? 1 : 0) << "at a fill of " << fill;
+      EXPECT_EQ(AdCalls("interstitial.Show") - shows, reached && !isBack ? 1 : 0) << fill;
+      EXPECT_EQ(GameManager::_IsBack, isBack && !reached) << "at a fill of " << fill;
+    }
+    EXPECT_TRUE(sawJustBelow);
+    ASSERT_TRUE(RunUntilScene(kTarget, 1.0));
+  }
 }
 
 TEST_F(LoadingScreen, ChangeScreenStopsTheMusicStoresTheTargetAndKeepsTheCallerRunning) {

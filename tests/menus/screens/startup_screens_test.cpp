@@ -4,7 +4,10 @@
 #include "engine/device.h"
 #include "engine/ui/widgets.h"
 #include "menus/screens/splash.h"
+#include "platform/ads/banner_net.h"
+#include "platform/ads/mediation.h"
 #include "platform/analytics/analytics.h"
+#include "services/ad_handler.h"
 #include "state/save_data.h"
 #include "support/game_fixture.h"
 #include "support/ui_driver.h"
@@ -67,6 +70,63 @@ TEST_F(StartupScreens, SplashFillsInAboutSevenSecondsAndAsksForTheAppOpenAdOnce)
   EXPECT_TRUE(RunUntilScene("MainMenu", 3.0));
   EXPECT_EQ(AdCalls("appopen.Show") - shownBefore, 1);
   EXPECT_TRUE(analytics::Analytics::Of(world).Logged("ZR_SplashScreenStarted"));
+}
+
+// The splash asks for its app-open ad in its first frame, before the mediation SDK has even
+// answered its start, and shows it once: in the frame whose fill passes 0.85, not at 0.84.
+TEST_F(StartupScreens, SplashLoadsTheAppOpenAdInItsFirstFrameAndShowsItAsTheBarPasses85) {
+  SaveData::Privacy = 1;
+  StartGame();
+  ASSERT_EQ(world.activeSceneName(), "Splash");
+  EXPECT_EQ(AdCalls("appopen.Load"), 0);
+  Frames(1);
+  EXPECT_EQ(AdCalls("appopen.Load"), 1);
+  EXPECT_FALSE(ads::Mediation::Of(world).IsInitialized());
+
+  auto splash = world.FindObjectOfType<game::Splash>();
+  ASSERT_TRUE(splash);
+  bool sawJustBelow = false;
+  for (float fill = splash->loadingslider->fillAmount(); fill < 1.0f;) {
+    const float before = fill;
+    Frames(1);
+    fill = splash->loadingslider->fillAmount();
+    const int shows = AdCalls("appopen.Show");
+    if (fill <= 0.85f) {
+      EXPECT_EQ(shows, 0) << "at a fill of " << fill;
+      sawJustBelow = sawJustBelow || fill >= 0.84f;
+    } else {
+      EXPECT_EQ(shows, 1) << "at a fill of " << fill << ", the frame before at " << before;
+    }
+  }
+  EXPECT_TRUE(sawJustBelow);
+  EXPECT_TRUE(RunUntilScene("MainMenu", 1.0));
+  EXPECT_EQ(AdCalls("appopen.Show"), 1);
+}
+
+// Nothing of the ads runs while the privacy notice waits: no SDK starts, so nothing is shown on
+// screen and no impression is paid for until the player accepts.
+TEST_F(StartupScreens, NoAdSdkStartsAndNoAdIsShownOrPaidBeforeTheNoticeIsAccepted) {
+  StartGame();
+  Seconds(10.0);
+  auto& mediation = ads::Mediation::Of(world);
+  EXPECT_EQ(AdCalls("Initialize"), 0);
+  EXPECT_EQ(ads::BannerNet::Of(world).calls().Count("Initialize"), 0);
+  EXPECT_FALSE(game::AdHandler::Instance);
+  EXPECT_FALSE(mediation.AdOnScreen());
+  EXPECT_FALSE(analytics::Analytics::Of(world).Logged("ad_impression"));
+
+  testing_support::Tap(world, "AcceptBtn");
+  ASSERT_TRUE(RunUntilScene("Splash", 1.0));
+  EXPECT_EQ(AdCalls("Initialize"), 1);
+  // The medium rectangle is created hidden, and no screen up to the main menu asks for it.
+  while (world.activeSceneName() != "MainMenu" && world.time().realtimeSinceStartup() < 30.0) {
+    Frames(1);
+    const auto* units =
+        game::AdHandler::Instance ? game::AdHandler::Instance->mediationID.get() : nullptr;
+    ASSERT_TRUE(units);
+    ASSERT_FALSE(mediation.mrec().IsVisible(units->mrecAdUnitId));
+  }
+  EXPECT_TRUE(RunUntilScene("MainMenu", 1.0));
 }
 
 TEST_F(StartupScreens, LongFrameStillAsksForTheAdThenLoadsTheMenuNextFrame) {

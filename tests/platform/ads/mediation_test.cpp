@@ -202,7 +202,7 @@ TEST_F(MediationTest, InitializeAnswersOnceOnTheNextFrame) {
   EXPECT_EQ(sdk.calls().Count("Initialize"), 2);
 }
 
-TEST_F(MediationTest, LoadedBannerPaysEachTimeItComesOnScreen) {
+TEST_F(MediationTest, ViewsAreCreatedHiddenAndALoadedOnePaysEachTimeItComesOnScreen) {
   std::vector<std::string> paid;
   auto note = [&](const std::string& unit, const ads::AdInfo& info) {
     paid.push_back(unit + " " + info.adFormat + " " + info.placement);
@@ -212,11 +212,16 @@ TEST_F(MediationTest, LoadedBannerPaysEachTimeItComesOnScreen) {
   behaviour.SetForUnit("empty", ads::Mode::NoFill);
   sdk.banner().Create("bottom", ads::BannerPosition::BottomCenter);
   sdk.banner().SetPlacement("bottom", "place");
-  sdk.banner().Hide("bottom");
   sdk.mrec().Create("rect", ads::AdViewPosition::Centered);
   sdk.banner().Create("empty", ads::BannerPosition::TopCenter);
-  EXPECT_TRUE(sdk.mrec().IsVisible("rect"));  // created views are on screen
+  EXPECT_FALSE(sdk.mrec().IsVisible("rect"));
+  EXPECT_FALSE(sdk.banner().IsVisible("bottom"));
   Seconds(2.0);
+  EXPECT_TRUE(sdk.mrec().IsLoaded("rect"));
+  EXPECT_THAT(paid, ElementsAre());  // loaded, but nobody has seen them
+  sdk.mrec().Show("rect");
+  sdk.banner().Show("empty");
+  Seconds(1.0);
   EXPECT_THAT(paid, ElementsAre("rect MREC "));
   sdk.banner().Show("bottom");
   sdk.mrec().Show("rect");  // already on screen

@@ -6,7 +6,6 @@
 #include "scenes/reward_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
-#include "scenes/sound_object.h"
 #include "scenes/tables/ad_units.h"
 #include "services/ad_handler.h"
 #include "services/ad_settings.h"
@@ -27,7 +26,7 @@ std::vector<std::string> IdList(const std::string& text) {
 
 }  // namespace
 
-void BuildPersistentObjects(engine::World& world) {
+void BuildAdObjects(engine::World& world) {
   const engine::Settings& settings = engine::Settings::Of(world);
   if (settings.Has("mediation_plugin_class"))
     AdSettings::Current().mediationPluginClass = settings.Get("mediation_plugin_class");
@@ -42,7 +41,6 @@ void BuildPersistentObjects(engine::World& world) {
     (*handler).*list.field = IdList(settings.Get(list.setting, list.fallback));
   BuildRewardPanel(world, handler);
   kit.Object<AdsManager>("AdsManager")->_AdsCalling = handler;
-  SoundObject::Build(world);
 }
 
 }  // namespace game::scenes
