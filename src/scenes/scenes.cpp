@@ -3,11 +3,13 @@
 #include "engine/world.h"
 #include "platform/ads/behaviour.h"
 #include "platform/support/event_log.h"
+#include "scenes/game_layers.h"
 #include "scenes/scene_builders.h"
 
 namespace game {
 
 void RegisterScenes(engine::World& world) {
+  scenes::NameGameLayers(world);
   world.RegisterScene(SceneName::Privacy, scenes::BuildPrivacy);
   world.RegisterScene(SceneName::Splash, scenes::BuildSplash);
   world.RegisterScene(SceneName::FakeLoading, scenes::BuildFakeLoading);

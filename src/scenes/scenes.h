@@ -16,9 +16,10 @@ struct GameConfig {
   std::string ads = "fill";       // how the ad stand-ins behave
 };
 
-// Registers every scene built so far under its SceneName. The first scene (the consent gate)
-// builds the sound object, and the splash the ad handler and the ads manager: each loads once per
-// run, and the splash only after the privacy notice was accepted.
+// Names the game's physics layers and registers every scene built so far under its SceneName.
+// The first scene (the consent gate) builds the sound object, and the splash the ad handler and
+// the ads manager: each loads once per run, and the splash only after the privacy notice was
+// accepted.
 void RegisterScenes(engine::World& world);
 
 // Readies a world to run the game: scenes, settings that services read, the stand-ins'

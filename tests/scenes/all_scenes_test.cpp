@@ -7,6 +7,7 @@
 
 #include "engine/ui/lookup.h"
 #include "engine/ui/widgets.h"
+#include "platform/vehicle/input_button.h"
 #include "scenes/scenes.h"
 #include "state/save_data.h"
 #include "support/game_fixture.h"
@@ -77,11 +78,13 @@ TEST_P(EveryScene, BuildsAndRunsWithoutAWarningOrAnError) {
 }
 
 // Some screens bind their own buttons when they wake (the wheel its spin button), so every
-// panel is shown first, as a player would in time open each.
+// panel is shown first, as a player would in time open each. A driving button is held, not
+// clicked: the vehicle's controls read it.
 TEST_P(EveryScene, EveryButtonHasAListenerOnceItsScreenHasBeenShown) {
   LoadTheScene();
   for (GameObject* go : Objects()) go->SetActive(true);
   for (GameObject* go : Objects()) {
+    if (go->GetComponent<vehicle::InputButton>()) continue;
     if (auto button = go->GetComponent<engine::Button>()) {
       EXPECT_GT(button->onClick.listenerCount(), 0) << PathOf(*go);
     }

@@ -53,8 +53,8 @@ void VehicleCamera::LateUpdate() {
       Cinematic(*car);
       break;
   }
-  // The rig decides the view; the camera on the same object shows it.
-  if (auto camera = GetComponent<engine::Camera>()) camera->fieldOfView = fieldOfView;
+  // The rig decides the view; its camera, on the rig or below it (under a shake), shows it.
+  if (auto camera = GetComponentInChildren<engine::Camera>()) camera->fieldOfView = fieldOfView;
 }
 
 void VehicleCamera::Chase(const CarController& car) {

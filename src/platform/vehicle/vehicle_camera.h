@@ -12,7 +12,7 @@ enum class CameraMode { Chase, FirstPerson, Cinematic };
 // and `chaseHeight`, looking down by `chasePitch` degrees, its field of view widening with speed
 // from the minimum to the maximum. First person: at the driver's seat. Cinematic: it waits at a
 // spot ahead of the car and watches it pass. The rig moves its own object; `fieldOfView` is what
-// its camera should show.
+// its camera (on the rig's object or below it) shows.
 class VehicleCamera : public engine::Component {
  public:
   CameraMode cameraMode = CameraMode::Chase;
