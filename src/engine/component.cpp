@@ -37,16 +37,16 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-  return world().StartRoutine(*this, std::move(routine));
+  return world().scheduler().Start(*this, std::move(routine));
 }
 void Component::StopCoroutine(RoutineId id) {
-  world().StopRoutine(id);
+  world().scheduler().Stop(id);
 }
 void Component::StopAllCoroutines() {
-  world().StopRoutines(*this);
+  world().scheduler().StopAll(*this);
 }
 bool Component::IsRunning(RoutineId id) const {
-  return world().RoutineRunning(id);
+  return world().scheduler().Running(id);
 }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
@@ -66,7 +66,7 @@ bool Component::SendMessage(const std::string& name) {
 }
 
 void Component::Invoke(const std::string& method, float seconds) {
-  world().ScheduleInvoke(*this, method, seconds, 0.0);
+  world().scheduler().Schedule(*this, method, seconds, 0.0);
 }
 void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
   if (rate <= 0.0f) {
@@ -74,19 +74,19 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
                         ": the repeat rate must be above 0");
     return;
   }
-  world().ScheduleInvoke(*this, method, delay, rate);
+  world().scheduler().Schedule(*this, method, delay, rate);
 }
 void Component::CancelInvoke() {
-  world().CancelInvokes(*this, nullptr);
+  world().scheduler().Cancel(*this, nullptr);
 }
 void Component::CancelInvoke(const std::string& method) {
-  world().CancelInvokes(*this, &method);
+  world().scheduler().Cancel(*this, &method);
 }
 bool Component::IsInvoking() const {
-  return world().HasInvoke(*this, nullptr);
+  return world().scheduler().Pending(*this, nullptr);
 }
 bool Component::IsInvoking(const std::string& method) const {
-  return world().HasInvoke(*this, &method);
+  return world().scheduler().Pending(*this, &method);
 }
 
 std::string Component::TypeName() const {

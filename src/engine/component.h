@@ -102,6 +102,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class Scheduler;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

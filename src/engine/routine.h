@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class World;
+class Scheduler;
 
 using RoutineId = uint64_t;
 
@@ -27,7 +27,7 @@ struct RoutineWait {
 class Routine {
  public:
   struct promise_type {
-    World* world = nullptr;
+    Scheduler* scheduler = nullptr;
     RoutineWait wait;
     std::exception_ptr error;
 
@@ -65,7 +65,7 @@ class Routine {
 
 namespace detail {
 // Fills in the wait of the suspending routine from its world's clocks.
-void PrepareWait(World& world, RoutineWait& wait);
+void PrepareWait(Scheduler& scheduler, RoutineWait& wait);
 
 template <class Self>
 struct WaitAwaitable {
@@ -73,7 +73,7 @@ struct WaitAwaitable {
   void await_suspend(Routine::Handle h) {
     RoutineWait& w = h.promise().wait;
     static_cast<const Self*>(this)->Fill(w);
-    PrepareWait(*h.promise().world, w);
+    PrepareWait(*h.promise().scheduler, w);
   }
   void await_resume() const noexcept {}
 };

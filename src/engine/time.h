@@ -10,6 +10,8 @@ class Time {
  public:
   static constexpr double kMaxFrameTime = 1.0 / 3.0;
   static constexpr float kFixedDeltaTime = 0.02f;
+  // Scaled time accumulates in 1/60 steps; without this slack a 1 s wait could miss its frame.
+  static constexpr double kEpsilon = 1e-9;
 
   // Inside a physics step this reads the step length, as per-step code expects.
   float deltaTime() const { return in_fixed_step_ ? kFixedDeltaTime : delta_time_; }
@@ -29,6 +31,7 @@ class Time {
 
  private:
   friend class World;
+  friend class Scheduler;
   float delta_time_ = 0.0f;
   float unscaled_delta_time_ = 0.0f;
   double time_ = 0.0;

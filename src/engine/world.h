@@ -17,6 +17,8 @@
 #include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/scheduler.h"
+#include "engine/static_resets.h"
 #include "engine/system.h"
 #include "engine/time.h"
 
@@ -31,14 +33,6 @@ using SceneBuilder = std::function<void(World&)>;
 struct Prefab {
   std::string name;
   std::function<void(GameObject& root)> build;
-};
-
-// Process-wide state of game code (static instance fields, flags) registers a reset here; every
-// new World runs them, so one test never sees another's leftovers.
-class StaticResets {
- public:
-  static void Register(std::function<void()> reset);
-  static void RunAll();
 };
 
 // One game instance: its objects, scenes, clocks, log, random source and systems. The frame order
@@ -170,55 +164,46 @@ class World {
   }
   void ReportFault(const Component* component, const char* callback, std::string_view what);
 
-  // --- used by components ---
-  void PrepareRoutineWait(RoutineWait& wait) const;
-  RoutineId StartRoutine(Component& owner, Routine routine);
-  void StopRoutine(RoutineId id);
-  void StopRoutines(const Component& owner);
-  bool RoutineRunning(RoutineId id) const;
-  void ScheduleInvoke(Component& owner, const std::string& method, double delay, double rate);
-  void CancelInvokes(const Component& owner, const std::string* method);
-  bool HasInvoke(const Component& owner, const std::string* method) const;
+  // Routines and delayed calls (Component::StartCoroutine and Invoke go through it).
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- used by components and objects ---
   void ComponentEnabledChanged(Component& component);
   void ComponentAttached(Component& component);
   void ActivationChanged(GameObject& object);
 
  private:
-  struct RoutineEntry {
-    RoutineId id;
-    Component* owner;
-    Routine::Handle handle;
-    bool stopped = false;
-    bool running = false;
-  };
-  struct InvokeEntry {
-    uint64_t seq;
-    Component* owner;
-    std::string method;
-    double due;
-    double rate;
-    bool cancelled = false;
-  };
   struct TimedDestroy {
     Ref<GameObject> object;
     double due;
   };
 
+  // Makes `world` current and returns the one that was (world.cpp keeps the list).
+  static World* SwapCurrent(World* world);
+
+  // Life cycle (world_life_cycle.cpp).
   void Wake(Component& c);
   void Disable(Component& c);
   void RefreshActivation(GameObject& root, bool parentActive);
   void MarkActivation(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& changed);
   void CloseBuildScope();
   void RunStarts();
+
+  // The frame (world_frame.cpp), in its order.
+  void AdvanceClocks(double realSeconds);
+  void RunMainThreadEvents();
   void PhysicsSteps();
-  void ResumeRoutines(bool physics);
-  void RunRoutine(RoutineEntry& e);
-  void RunInvokes();
-  void SweepRoutines();
+  void PhysicsStep();
+  void CallStarted(void (Component::*callback)(), const char* name);
+  void RunTimedDestroys();
   void EndOfFrame();
+
+  // Destroying (world_destroy.cpp).
   void ProcessDestroys();
   void DestroyTreeNow(GameObject& go);
   void FreeComponents(const std::vector<Component*>& dying);
+
+  // Scenes (world_scenes.cpp) and finding (world_objects.cpp).
   void DoSceneLoad();
   void CollectTree(GameObject& go, std::vector<GameObject*>& out) const;
   std::vector<Ref<GameObject>> RootRefs() const;
@@ -240,10 +225,7 @@ class World {
   std::vector<Component*> pending_components_;
   int build_depth_ = 0;
 
-  std::vector<RoutineEntry> routines_;
-  RoutineId next_routine_id_ = 1;
-  std::vector<InvokeEntry> invokes_;
-  uint64_t next_invoke_seq_ = 1;
+  Scheduler scheduler_;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string active_scene_;
