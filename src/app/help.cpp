@@ -47,7 +47,8 @@ const std::vector<Page>& Commands() {
       {"ads", "ads MODE[,FORMAT=MODE...]", "how the ad stand-ins answer from now on",
        "e.g. ads fill,rewarded=noreward: every load fills, but videos close without their "
        "reward."},
-      {"look", "look", "the screen as a person would see it, with the ads over it", ""},
+      {"look", "look", "the screen as a person would see it, with the ads over it",
+       "In truck selection it also names the truck on the showroom's turntable."},
       {"state", "state", "the scene, coins, time scale, the phone's clock, the driven truck", ""},
       {"prefs", "prefs [PREFIX]", "the stored keys and values (those starting with PREFIX)", ""},
       {"events", "events", "the analytics events logged since the last events", ""},

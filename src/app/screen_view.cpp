@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
+#include "menus/screens/car_selection.h"
 #include "platform/ads/mediation.h"
 #include "services/ad_handler.h"
 
@@ -95,6 +96,16 @@ std::string AdsOnScreen(engine::World& world) {
   return line;
 }
 
+// The truck on the showroom's turntable: a model, which no widget line shows.
+std::string ShowroomTruck() {
+  const game::CarSelection* cars = game::CarSelection::instance.get();
+  if (!cars) return {};
+  for (const auto& truck : cars->Players)
+    if (truck.PlayerObject && truck.PlayerObject->activeInHierarchy())
+      return truck.PlayerObject->name();
+  return {};
+}
+
 }  // namespace
 
 void PrintScreen(engine::World& world, std::ostream& out) {
@@ -103,6 +114,8 @@ void PrintScreen(engine::World& world, std::ostream& out) {
       << engine::DefaultFloatText(engine::AudioListener::volume()) << "\n";
   if (const std::string ads = AdsOnScreen(world); !ads.empty())
     out << "ads on screen: " << ads << "\n";
+  if (const std::string truck = ShowroomTruck(); !truck.empty())
+    out << "in the showroom: " << truck << "\n";
   for (engine::GameObject* root : world.Roots()) Print(*root, 0, out);
 }
 

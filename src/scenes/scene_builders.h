@@ -11,6 +11,9 @@ void BuildPrivacy(engine::World& world);
 void BuildSplash(engine::World& world);
 void BuildFakeLoading(engine::World& world);
 void BuildMainMenu(engine::World& world);
+void BuildCarSelection(engine::World& world);
+void BuildModeSelection(engine::World& world);
+void BuildLevelSelection(engine::World& world);
 
 // The ad handler (with its question panel) and the ads manager, which outlive scene loads. The
 // splash builds them: it loads once per run, and only after the privacy notice was accepted, so

@@ -14,6 +14,11 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(SceneName::Splash, scenes::BuildSplash);
   world.RegisterScene(SceneName::FakeLoading, scenes::BuildFakeLoading);
   world.RegisterScene(SceneName::MainMenu, scenes::BuildMainMenu);
+  world.RegisterScene(SceneName::CarSelection, scenes::BuildCarSelection);
+  world.RegisterScene(SceneName::ModeSelection, scenes::BuildModeSelection);
+  world.RegisterScene(SceneName::LevelSelection, scenes::BuildLevelSelection);
+  // The level, open-world and city scenes are not built yet: a load of one ends in the loading
+  // screen's fallback, the main menu.
 }
 
 std::string ConfigureGame(engine::World& world, const GameConfig& config) {
