@@ -1,11 +1,13 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "menus/rewards/daily_rewards_interface.h"
 #include "menus/rewards/update_coins.h"
 #include "menus/screens/controls.h"
 #include "menus/screens/main_menu_manager.h"
 #include "menus/screens/profile_info.h"
 #include "menus/screens/quality.h"
 #include "menus/screens/top_bar.h"
+#include "scenes/reward_screens.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/wheel_of_fortune.h"
@@ -77,15 +79,6 @@ void SettingsPanel(SceneKit& kit) {
   close->onClick.AddListener(engine::Bind(sounds, &UISounds::BackButtonSFX));
 }
 
-// A panel that a later screen fills: its title and the button that closes it.
-Ref<GameObject> EmptyPanel(SceneKit& kit, const std::string& name, const std::string& title,
-                           const char* closeButton) {
-  return kit.Node(name, kHidden, [&] {
-    kit.Text("Title", title);
-    kit.Button({closeButton, ShowAndHide({}, {kit.parent()})}, "CLOSE");
-  });
-}
-
 }  // namespace
 
 void BuildMainMenu(engine::World& world) {
@@ -101,7 +94,10 @@ void BuildMainMenu(engine::World& world) {
     kit.Node<TopBar>("TopBar", [&](const Ref<TopBar>& bar) {
       bar->PlayerName = kit.PlainText("PlayerName", "");
     });
-    kit.Node("CoinsBar", [&] { coins->coinsTexts.push_back(kit.Text("coinsText", "0")); });
+    kit.Node("CoinsBar", [&] {
+      coins->coinsTexts.push_back(kit.Text("coinsText", "0"));
+      CoinOffer(kit);
+    });
     kit.Text("Title", "GARBAGE TRUCK DRIVER");
     auto sounds = kit.Add<UISounds>();
     sounds->IsAppearSFX = false;
@@ -118,12 +114,14 @@ void BuildMainMenu(engine::World& world) {
     auto settings = kit.Node("SettingsPanel", kHidden, [&] { SettingsPanel(kit); });
     settingsBtn->onClick.AddListener(ShowAndHide({settings}));
     settingsBtn->onClick.AddListener(engine::Bind(menu, &MainMenuManager::ShowInterstitial));
-    auto videoCoins = EmptyPanel(kit, "VideoCoinsPanel", "WATCH VIDEOS FOR COINS", "CloseBtn");
+    auto videoCoins = VideoCoinsPanel(kit, coins);
     videoCoinsBtn->onClick.AddListener(ShowAndHide({videoCoins}));
     menu->Profile = kit.Node("Profile", kHidden, [&] { ProfileForm(kit, menu); });
   });
-  menu->dailyReward = EmptyPanel(kit, "dailyReward", "DAILY REWARDS", "buttonCloseWindow");
-  dailyBtn->onClick.AddListener(ShowAndHide({menu->dailyReward}));
+  // The window that opens is the one that survives scene loads: on later visits this scene's copy
+  // has destroyed itself.
+  menu->dailyReward = DailyRewardCarrier(kit);
+  dailyBtn->onClick.AddListener([] { ShowDailyRewardWindow(true); });
 
   WheelOfFortune(kit, menu, coins);
 }

@@ -14,6 +14,7 @@
 #include "menus/wheel/set_sort_order.h"
 #include "menus/wheel/timer_for_spin.h"
 #include "menus/wheel/wheel_part.h"
+#include "scenes/scene_pieces.h"
 #include "scenes/tables/wheel_slices.h"
 
 namespace game::scenes {
@@ -117,18 +118,6 @@ void Config(const Ref<FortuneWheelConfig>& config) {
   config->animationCurve = engine::AnimationCurve::EaseOut(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
-template <class T>
-Ref<engine::GameObject> ObjectOf(const Ref<T>& component) {
-  return Ref<engine::GameObject>(&component->gameObject());
-}
-
-// A mark on the spin button: which way the next spin is paid.
-Ref<engine::GameObject> Mark(SceneKit& kit, const std::string& name, const std::string& sprite) {
-  auto image = kit.Image(name);
-  image->sprite = {sprite, {48.0f, 48.0f}};
-  return ObjectOf(image);
-}
-
 void RewardPanel(SceneKit& kit, const Ref<FortuneWheel>& wheel) {
   using engine::Bind;
   wheel->RewImage = kit.Image("RewImage");
@@ -162,8 +151,8 @@ void WheelOfFortune(SceneKit& kit, const Ref<MainMenuManager>& menu,
     wheel->remainigs = kit.Text("remainigs", "");
     // No listener here: the wheel adds its own when it wakes.
     wheel->spinButton = kit.Button("spinButton", "SPIN", [&] {
-      wheel->Ad = Mark(kit, "Ad", "VideoMark");
-      wheel->SimpleSpin = Mark(kit, "SimpleSpin", "SpinMark");
+      wheel->Ad = Picture(kit, "Ad", "VideoMark", true, 48.0f);
+      wheel->SimpleSpin = Picture(kit, "SimpleSpin", "SpinMark", true, 48.0f);
     });
     wheel->selectedText = kit.Text("selectedText", "");
     wheel->Selectedimage = kit.Image("Selectedimage");

@@ -5,6 +5,7 @@
 #include "engine/prefs.h"
 #include "engine/settings.h"
 #include "engine/world.h"
+#include "menus/rewards/daily_rewards_interface.h"
 #include "menus/screens/privacy_manager.h"
 #include "menus/screens/shown.h"
 #include "platform/analytics/analytics.h"
@@ -30,17 +31,26 @@ void MainMenuManager::Awake() {
   if (!instance) instance = this;
 }
 
+// The daily-reward window outlives the scene, and on a later visit this scene's copy has
+// destroyed itself by now: the window hidden is the one that survives.
+void MainMenuManager::HideDailyReward() {
+  if (auto window = DailyRewardsInterface::Survivor(); window && window->canvas)
+    window->canvas->SetActive(false);
+  else
+    SetShown(dailyReward, false);
+}
+
 void MainMenuManager::Start() {
   auto& prefs = engine::Prefs::Of(world());
   if (prefs.GetInt("Profile", 0) != 0) {
     if (auto ads = AdsCalling()) ads->showingBanner();
-    SetShown(dailyReward, false);
+    HideDailyReward();
     // One spin a visit: spins not spent on an earlier visit do not pile up.
     prefs.SetInt("SpinAvail", 1);
     OpenWheel();
   } else {
     SetShown(Profile, true);
-    SetShown(dailyReward, false);
+    HideDailyReward();
   }
   engine::AudioListener::set_volume(1.0f);
   if (SoundManager::instance) SoundManager::instance->PlayMainMenuBG();

@@ -34,6 +34,7 @@ class MainMenuManager : public engine::Component {
  private:
   // Shows the wheel over a hidden menu.
   void OpenWheel();
+  void HideDailyReward();
 };
 
 // The setting that holds the maker's store page, and its development default.

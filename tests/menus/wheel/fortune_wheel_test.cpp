@@ -27,9 +27,7 @@ class Wheel : public testing_support::WheelGame {
     return std::fmod(wheel().anglePerReward * static_cast<float>(offset), 360.0f);
   }
   // The menu's coin text, hidden behind the wheel.
-  std::string CoinsText() {
-    return world.FindIncludingInactive("coinsText")->GetComponent<engine::Text>()->text();
-  }
+  std::string CoinsText() { return TextBehind("coinsText"); }
   void ClosePrize() {
     ASSERT_TRUE(Tap(world, "closeCollectpanelbtn"));
     ASSERT_FALSE(Shown("RewPanel"));
