@@ -8,6 +8,7 @@
 #include "menus/rewards/daily_rewards.h"
 #include "menus/rewards/daily_rewards_interface.h"
 #include "platform/analytics/analytics.h"
+#include "state/sound_manager.h"
 #include "support/menu_game.h"
 
 namespace {
@@ -75,6 +76,10 @@ TEST_F(DailyRewardsGame, TheFirstClaimPaysDayOneAndStartsTheCountdown) {
 
   ASSERT_TRUE(Tap(world, "buttonClaim"));
   EXPECT_EQ(TextOf(world, "panelReward/textReward"), "You got 100 Coins!");
+  const auto& sound = *game::SoundManager::instance;
+  const auto popped = sound.CompleteFailSource->playingOneShots();
+  ASSERT_EQ(popped.size(), 1u);
+  EXPECT_EQ(popped[0].clip, sound.PartyPopperSfx);
   EXPECT_EQ(game::SaveData::Coins.Get(), 100);
   EXPECT_EQ(TextBehind("coinsText"), "100");
   EXPECT_EQ(prefs().GetInt("LastReward"), 1);
@@ -191,6 +196,12 @@ TEST_F(DailyRewardsGame, TheDebugShiftMovesTheDayOnAndIsStoredWithTheClaim) {
   EXPECT_FALSE(prefs().HasKey("LastReward"));
   EXPECT_FALSE(prefs().HasKey("LastRewardTime"));
   EXPECT_FALSE(prefs().HasKey("DebugTime"));
+  // The reload takes the scene by its name, outside the screen-change protocol.
+  const int loads = world.sceneLoadCount();
+  ASSERT_TRUE(Tap(world, "buttonReloadScene"));
+  Frames(1);
+  EXPECT_EQ(world.sceneLoadCount(), loads + 1);
+  EXPECT_EQ(world.activeSceneName(), "MainMenu");
 }
 
 TEST_F(DailyRewardsGame, ARewardOfNothingNamesItsUnitAlone) {
