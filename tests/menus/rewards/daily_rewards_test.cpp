@@ -212,6 +212,17 @@ TEST_F(DailyRewardsGame, ARewardOfNothingNamesItsUnitAlone) {
   EXPECT_EQ(game::SaveData::Coins.Get(), 0);
 }
 
+TEST_F(DailyRewardsGame, ADayWithoutARewardInTheListPaysNothing) {
+  EXPECT_FALSE(rewards().GetReward(0));
+  EXPECT_FALSE(rewards().GetReward(8));
+  EXPECT_EQ(rewards().GetReward(7)->reward, 1000);
+  const int warnings = Warnings();
+  window().OnClaimPrize(9);
+  EXPECT_EQ(game::SaveData::Coins.Get(), 0);
+  EXPECT_GT(Warnings(), warnings);
+  EXPECT_FALSE(world.log().Contains("Exception"));
+}
+
 // On later visits the scene's copy of the carrier destroys itself: the menu reaches the window
 // that survives, which starts hidden, opens and closes, and whose clock ticks on.
 TEST_F(DailyRewardsGame, EveryVisitOpensTheOneWindowThatSurvivesAndItStartsHidden) {
