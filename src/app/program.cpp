@@ -18,10 +18,14 @@ namespace app {
 namespace {
 
 // Game log lines go to the error stream while the log is switched on, so that a transcript on
-// standard output holds only what a player sees.
+// standard output holds only what a player sees. Failures that lose or may lose data go there
+// too, however the game's log is switched.
 void ConnectLog(engine::World& world, std::ostream& err) {
   world.log().AddSink([&err](const engine::LogEntry& e) {
     err << "[" << engine::ToString(e.level) << "] " << e.text << "\n";
+  });
+  world.failures().AddSink([&err](const engine::LogEntry& e) {
+    err << "truckgame: " << e.text << "\n" << std::flush;
   });
 }
 

@@ -179,7 +179,7 @@ std::optional<std::string> OpenPrefs(World& world, const std::filesystem::path& 
     return "the store of this world is already open; open the data folder \"" + dataDir.string() +
            "\" before anything reads a value";
   try {
-    world.AddSystem<Prefs>(SqlitePrefsBackend::Open(dataDir, world.log()));
+    world.AddSystem<Prefs>(SqlitePrefsBackend::Open(dataDir, world.failures()));
   } catch (const std::runtime_error& e) {
     return std::string(e.what());
   }

@@ -121,8 +121,14 @@ class World {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // The game's log: its switch (the splash turns it off) governs the game's own lines.
   Logger& log() { return log_; }
   const Logger& log() const { return log_; }
+  // Failures that lose or may lose data (a store write that fails, an event log that cannot be
+  // written, a rejected setting), from the engine, the stand-ins and the services. Apart from the
+  // game's log so that its switch never hides them; the program prints them whatever it says.
+  Logger& failures() { return failures_; }
+  const Logger& failures() const { return failures_; }
   Random& random() { return random_; }
   Layers& layers() { return layers_; }
   MainThreadQueue& mainThread() { return *queue_; }
@@ -211,6 +217,7 @@ class World {
 
   Time time_;
   Logger log_;
+  Logger failures_;
   Random random_;
   Layers layers_;
   std::shared_ptr<MainThreadQueue> queue_;

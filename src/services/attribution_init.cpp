@@ -21,8 +21,9 @@ void AttributionInit::Start() {
   const std::string appKey =
       engine::Settings::Of(w).Get(kAttributionAppKeySetting, kDefaultAttributionAppKey);
   if (!IsAttributionAppKey(appKey)) {
-    w.log().Error(std::string("The setting \"") + kAttributionAppKeySetting +
-                  "\" is not 16 lowercase hexadecimal characters; attribution is not started");
+    // A rejected setting: said whatever the game's log switch says.
+    w.failures().Error(std::string("The setting \"") + kAttributionAppKeySetting +
+                       "\" is not 16 lowercase hexadecimal characters; attribution is not started");
     return;
   }
 

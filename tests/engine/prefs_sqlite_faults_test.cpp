@@ -54,7 +54,7 @@ std::vector<std::string> CorruptCopiesIn(const fs::path& folder) {
 
 std::string LogOf(const engine::World& world) {
   std::string text;
-  for (const auto& entry : world.log().Captured())
+  for (const auto& entry : world.failures().Captured())
     text += std::string(engine::ToString(entry.level)) + ": " + entry.text + "\n";
   return text;
 }
@@ -85,11 +85,11 @@ TEST_P(BrokenStoreFile, IsMovedAsideWhole_LoggedAndAFreshStoreStarts) {
   const std::string originalLog = hadLog ? ReadFile(folder / "prefs.sqlite3-wal") : "";
   {
     engine::World world;
-    world.log().StartCapture();
+    world.failures().StartCapture();
     ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
     EXPECT_TRUE(Prefs::Of(world).values().empty());
-    EXPECT_TRUE(world.log().Contains("is not a readable store")) << LogOf(world);
-    EXPECT_TRUE(world.log().Contains("prefs.sqlite3.corrupt-")) << LogOf(world);
+    EXPECT_TRUE(world.failures().Contains("is not a readable store")) << LogOf(world);
+    EXPECT_TRUE(world.failures().Contains("prefs.sqlite3.corrupt-")) << LogOf(world);
     Prefs::Of(world).SetInt("Coins", 25);
   }
   const auto copies = CorruptCopiesIn(folder.path());
@@ -173,10 +173,10 @@ TEST(StoreFaults, StoredValuesThatDoNotFitTheirTypeAreLeftOutWithAWarning) {
   sqlite3_close(db);
 
   engine::World world;
-  world.log().StartCapture();
+  world.failures().StartCapture();
   ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
   EXPECT_THAT(Prefs::Of(world).values(), testing::ElementsAre(testing::Key("Key0")));
-  EXPECT_TRUE(world.log().Contains("ignored 4 stored value(s)")) << LogOf(world);
+  EXPECT_TRUE(world.failures().Contains("ignored 4 stored value(s)")) << LogOf(world);
   EXPECT_TRUE(CorruptCopiesIn(folder.path()).empty());
 
   // Deleting such a key removes the row, so the next launch has nothing to warn about.
@@ -200,9 +200,9 @@ TEST(StoreFaults, DeletedUnfitValuesAreGoneAtTheNextLaunch) {
     world.Quit();
   }
   engine::World world;
-  world.log().StartCapture();
+  world.failures().StartCapture();
   ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
-  EXPECT_FALSE(world.log().Contains("ignored")) << LogOf(world);
+  EXPECT_FALSE(world.failures().Contains("ignored")) << LogOf(world);
 }
 
 // The kernel refuses every write past the first byte of any file, as on a full disk. SQLite
@@ -222,7 +222,7 @@ TEST_P(RefusedWrites, AreLoggedOnceKeptInMemoryAndWrittenAtTheNextChangeOrSave) 
   const RetryBy retry = GetParam();
   const auto child = RunInChild([&](const ChildChannel& parent) {
     engine::World world;
-    world.log().StartCapture();
+    world.failures().StartCapture();
     if (auto error = engine::OpenPrefs(world, folder.path())) throw std::runtime_error(*error);
     Prefs& prefs = Prefs::Of(world);
     prefs.SetInt("Before", 1);

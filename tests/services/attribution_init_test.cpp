@@ -85,13 +85,14 @@ TEST_F(AttributionInitTest, MalformedKeyIsReportedWithoutItAndTheServiceIsNotSta
     SCOPED_TRACE(key);
     EXPECT_FALSE(game::IsAttributionAppKey(key));
     engine::World w;
-    w.log().StartCapture();
+    w.failures().StartCapture();
+    w.log().set_enabled(false);  // as after the splash: the rejection is said all the same
     engine::Settings::Of(w).Set(game::kAttributionAppKeySetting, key);
     w.CreateGameObject("AttributionInit")->AddComponent<game::AttributionInit>();
     w.StepFrames(2);
     auto& s = attribution::Attribution::Of(w);
     EXPECT_TRUE(s.calls().All().empty());
-    const auto lines = w.log().Captured();
+    const auto lines = w.failures().Captured();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
     EXPECT_NE(lines[0].text.find(game::kAttributionAppKeySetting), std::string::npos);

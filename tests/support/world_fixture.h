@@ -15,7 +15,10 @@ namespace testing_support {
 // read the log.
 class WorldTest : public ::testing::Test {
  protected:
-  WorldTest() { world.log().StartCapture(); }
+  WorldTest() {
+    world.log().StartCapture();
+    world.failures().StartCapture();
+  }
 
   // Creates objects inside a build scope: wakes and enables run when `build` returns.
   void Build(const std::function<void(engine::World&)>& build) {
@@ -31,6 +34,8 @@ class WorldTest : public ::testing::Test {
   void Frames(int n) { world.StepFrames(n); }
   void Seconds(double s) { world.StepSeconds(s); }
   bool Logged(const std::string& fragment) const { return world.log().Contains(fragment); }
+  // On the failure channel, which the game's log switch does not silence.
+  bool Failed(const std::string& fragment) const { return world.failures().Contains(fragment); }
 
   // Declared before the world, so callbacks that run as the world goes down can still write.
   std::vector<std::string> journal;

@@ -9,7 +9,7 @@ EventLog::EventLog(engine::Logger& log) : log_(log) {}
 
 EventLog& EventLog::Of(engine::World& world) {
   if (EventLog* e = world.GetSystem<EventLog>()) return *e;
-  return world.AddSystem<EventLog>(world.log());
+  return world.AddSystem<EventLog>(world.failures());
 }
 
 bool EventLog::OpenFile(const std::filesystem::path& path) {

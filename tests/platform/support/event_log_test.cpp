@@ -49,7 +49,7 @@ TEST_F(EventLogTest, FileGetsOneObjectALineAppendedAcrossRuns) {
 
 TEST_F(EventLogTest, UnopenableFileIsLoggedAndLinesStayInMemory) {
   EXPECT_FALSE(log.OpenFile(dir / "missing" / "events.jsonl"));
-  EXPECT_TRUE(Logged("cannot open"));
+  EXPECT_TRUE(Failed("cannot open"));
   log.Write({{"event", "a"}});
   ASSERT_EQ(log.Records().size(), 1u);
   EXPECT_EQ(log.Records()[0]["event"], "a");
