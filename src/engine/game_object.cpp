@@ -12,6 +12,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
+  TreeChanged();
   world_->ActivationChanged(*this);
 }
 
@@ -25,11 +26,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  TreeChanged();
   world_->ComponentAttached(c);
 }
 
 void GameObject::HierarchyChanged() {
+  TreeChanged();
   world_->ActivationChanged(*this);
+}
+
+void GameObject::TreeChanged() {
+  for (Transform* t = &transform_; t; t = t->parent()) ++t->gameObject().tree_version_;
 }
 
 }  // namespace engine

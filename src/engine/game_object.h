@@ -89,6 +89,11 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Ticks when this object or one below it gains a component or is shown or hidden, and when
+  // objects join, leave or reorder below it: while it stands still, a component lookup on this
+  // tree gives what it gave before, unless what it found is gone (see ComponentCache).
+  uint32_t treeVersion() const { return tree_version_; }
+
  private:
   friend class World;
   friend class Transform;
@@ -104,6 +109,8 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void HierarchyChanged();
+  // This object's tree and those of its ancestors changed.
+  void TreeChanged();
 
   World* world_;
   std::string name_;
@@ -113,6 +120,7 @@ class GameObject : public Object {
   bool active_in_hierarchy_ = true;
   bool destroy_requested_ = false;
   bool persistent_ = false;
+  uint32_t tree_version_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

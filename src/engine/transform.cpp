@@ -6,12 +6,71 @@
 
 namespace engine {
 
+TransformWatcher::~TransformWatcher() {
+  if (watched_) watched_->Unwatch(*this);
+}
+
+Transform::~Transform() {
+  for (TransformWatcher* w = watchers_; w; w = w->next_) w->watched_ = nullptr;
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+  if (watcher.watched_ == this) return;
+  if (watcher.watched_) watcher.watched_->Unwatch(watcher);
+  watcher.watched_ = this;
+  watcher.next_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+  if (watcher.watched_ != this) return;
+  for (TransformWatcher** link = &watchers_; *link; link = &(*link)->next_) {
+    if (*link != &watcher) continue;
+    *link = watcher.next_;
+    break;
+  }
+  watcher.watched_ = nullptr;
+  watcher.next_ = nullptr;
+}
+
+void Transform::Changed() {
+  ++change_count_;
+  for (TransformWatcher* w = watchers_; w;) {
+    TransformWatcher* next = w->next_;  // a watcher may let go of us while told
+    w->TransformChanged(*this);
+    w = next;
+  }
+  for (Transform* child : children_) child->Changed();
+}
+
+void Transform::set_localPosition(const Vector3& p) {
+  if (p == local_position_) return;
+  local_position_ = p;
+  Changed();
+}
+
+void Transform::set_localRotation(const Quaternion& q) {
+  AssignLocalRotation(glm::normalize(q));
+}
+
+void Transform::AssignLocalRotation(const Quaternion& q) {
+  if (q == local_rotation_) return;
+  local_rotation_ = q;
+  Changed();
+}
+
+void Transform::set_localScale(const Vector3& s) {
+  if (s == local_scale_) return;
+  local_scale_ = s;
+  Changed();
+}
+
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
 }
 
 void Transform::set_position(const Vector3& p) {
-  local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -19,8 +78,17 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quaternion& q) {
-  local_rotation_ =
+  set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Quaternion rotation =
       glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+  if (position == local_position_ && rotation == local_rotation_) return;
+  local_position_ = position;
+  local_rotation_ = rotation;
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -51,7 +119,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
   if (worldSpace)
     set_rotation(q * rotation());
   else
-    local_rotation_ = glm::normalize(local_rotation_ * q);
+    set_localRotation(local_rotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
@@ -73,16 +141,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 pos = position();
   const Quaternion rot = rotation();
   const Vector3 scale = lossyScale();
+  if (parent_) parent_->gameObject().TreeChanged();  // the old tree lost this branch
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
-    set_position(pos);
-    set_rotation(rot);
+    local_position_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;
+    local_rotation_ =
+        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rot : glm::normalize(rot));
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
     auto safe = [](float v, float d) { return d != 0.0f ? v / d : v; };
     local_scale_ = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};
   }
+  Changed();
   owner_->HierarchyChanged();
 }
 
@@ -109,6 +180,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  parent_->gameObject().TreeChanged();  // lookups walk the children in order
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,30 +9,64 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Hears that a watched transform's place in the world may have changed: its own position,
+// rotation or scale, an ancestor's, or its parent. It is told inside the change, so it only
+// takes note; systems that mirror transforms (the physics) keep one per mirrored transform and
+// so look at what moved instead of at everything.
+class TransformWatcher {
+ public:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+  virtual ~TransformWatcher();
+
+  virtual void TransformChanged(Transform& transform) = 0;
+  // The transform watched, or nullptr.
+  Transform* watched() const { return watched_; }
+
+ private:
+  friend class Transform;
+  Transform* watched_ = nullptr;
+  TransformWatcher* next_ = nullptr;
+};
 
 // Position, rotation and scale of one game object, relative to its parent, and the hierarchy
 // itself. World values are derived on demand from the chain of parents.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
 
   Vector3 localPosition() const { return local_position_; }
-  void set_localPosition(const Vector3& p) { local_position_ = p; }
+  void set_localPosition(const Vector3& p);
   Quaternion localRotation() const { return local_rotation_; }
-  void set_localRotation(const Quaternion& q) { local_rotation_ = glm::normalize(q); }
+  void set_localRotation(const Quaternion& q);
   Vector3 localScale() const { return local_scale_; }
-  void set_localScale(const Vector3& s) { local_scale_ = s; }
+  void set_localScale(const Vector3& s);
   Vector3 localEulerAngles() const { return EulerAngles(local_rotation_); }
-  void set_localEulerAngles(const Vector3& e) { local_rotation_ = Euler(e); }
+  void set_localEulerAngles(const Vector3& e) { AssignLocalRotation(Euler(e)); }
+
+  // Ticks whenever the world pose or scale may have changed: a set of this transform's values,
+  // of an ancestor's, or a new parent. Equal counts mean the world values are exactly as they
+  // were, so a reader can keep what it derived from them.
+  uint32_t changeCount() const { return change_count_; }
+  // `watcher` hears every change from now on, until Unwatch (or until this transform goes).
+  // A watcher watches one transform at a time.
+  void Watch(TransformWatcher& watcher);
+  void Unwatch(TransformWatcher& watcher);
 
   Vector3 position() const;
   void set_position(const Vector3& p);
   Quaternion rotation() const;
   void set_rotation(const Quaternion& q);
+  // Both at once, telling watchers once.
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
   Vector3 eulerAngles() const { return EulerAngles(rotation()); }
   void set_eulerAngles(const Vector3& e) { set_rotation(Euler(e)); }
   Vector3 lossyScale() const;
@@ -67,10 +102,15 @@ class Transform {
  private:
   friend class World;
   void DetachFromParent();
+  void AssignLocalRotation(const Quaternion& q);
+  // This transform and all below it moved.
+  void Changed();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  TransformWatcher* watchers_ = nullptr;
+  uint32_t change_count_ = 0;
   Vector3 local_position_{0.0f};
   Quaternion local_rotation_ = IdentityRotation();
   Vector3 local_scale_{1.0f};

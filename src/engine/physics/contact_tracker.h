@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/math.h"
@@ -35,7 +34,9 @@ class ContactTracker {
     std::vector<ContactPoint> points;  // normals toward a
   };
 
-  void Observe(Touch touch);
+  // A cleared touch to fill in for this step; DropTouch takes back the last one given.
+  Touch& AddTouch();
+  void DropTouch() { --observed_count_; }
   // Compares this step's touches with the last step's and delivers the contacts in pair order.
   void Dispatch();
   // A collider left the world (hidden, switched off or destroyed): its pairs end now, and the
@@ -48,6 +49,8 @@ class ContactTracker {
   void Clear() { pairs_.clear(); }
 
  private:
+  // Everything here is kept from step to step, so that a step of lasting contacts allocates
+  // nothing: touches are swapped, not copied, between this step's list and the pairs.
   struct Key {
     uint64_t lo, hi;
     bool trigger;
@@ -56,9 +59,10 @@ class ContactTracker {
       if (hi != o.hi) return hi < o.hi;
       return trigger < o.trigger;
     }
+    bool operator==(const Key& o) const = default;
   };
-  void EndWhere(const std::function<bool(const Side&)>& leaves);
   struct Pair {
+    Key key{};
     uint64_t id = 0;
     Touch touch;
     bool entered_a = false, entered_b = false;
@@ -68,18 +72,36 @@ class ContactTracker {
     Key key;
     Kind kind;
     uint64_t id;
-    Pair ended;  // for an exit: the pair as it stood
+    size_t ended;  // for an exit: the pair as it stood, in ended_
   };
+  // What one delivery works on, one per depth of callbacks that deliver again.
+  struct Scratch {
+    Touch touch;
+    Collision collision;
+  };
+  class ScratchUse;
 
+  static Key KeyOf(const Touch& touch) { return {touch.a.owner, touch.b.owner, touch.trigger}; }
   static const char* CallbackName(bool trigger, Kind kind);
-  static void Merge(Touch& into, Touch&& from);
+  static void Merge(Touch& into, const Touch& from);
+  Pair* FindPair(const Key& key);
+  void MergeObserved();
+  template <class Leaves>
+  void EndWhere(const Leaves& leaves);
   void Deliver(const Event& e);
   void DeliverExit(const Pair& pair);
   // Delivers to one side of a pair; `self_is_a` tells which side receives.
   void Send(const Touch& touch, bool self_is_a, Kind kind);
 
-  std::map<Key, Pair> pairs_;
-  std::map<Key, Touch> observed_;
+  std::vector<Touch> observed_;  // the first observed_count_ are this step's
+  size_t observed_count_ = 0;
+  std::vector<uint32_t> order_;  // this step's distinct touches, in key order
+  std::vector<Pair> pairs_;      // in key order
+  std::vector<Pair> next_;
+  std::vector<Pair> ended_;
+  std::vector<Event> events_;
+  std::vector<std::unique_ptr<Scratch>> scratch_;
+  size_t depth_ = 0;
   uint64_t next_id_ = 0;
   bool suppressed_ = false;
 };

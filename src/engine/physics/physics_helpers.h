@@ -24,6 +24,15 @@ inline bool Near(const Quaternion& a, const Quaternion& b) {
   return std::abs(glm::dot(a, b)) >= 1.0f - 1e-7f;
 }
 
+// Two poses relative to a body that differ by no more than the rounding of deriving them
+// through world space, `distance` from the origin.
+inline bool NearPose(const btTransform& a, const btTransform& b, float distance) {
+  const btVector3 d = a.getOrigin() - b.getOrigin();
+  const float tolerance = 1e-5f + 2e-6f * distance;
+  return d.length2() <= tolerance * tolerance &&
+         std::abs(a.getRotation().dot(b.getRotation())) >= 1.0f - 1e-7f;
+}
+
 // The centre of a collider's shape and its rotation, in world space.
 inline void ShapePose(const Collider& c, Vector3& position, Quaternion& rotation) {
   const Transform& t = c.transform();
@@ -72,6 +81,25 @@ struct BulletParts {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   physics_detail::PairFilter filter;
+
+  // Static colliders stand in the broadphase only, outside the world's list of objects: Bullet
+  // walks that list several times a step (bounds, islands, kinematic bodies), and a collider that
+  // does not move has no business in any of those walks. Pairs, contacts and rays find it through
+  // the broadphase all the same. This is what addCollisionObject does, less the list.
+  void AddStatic(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    object.setBroadphaseHandle(broadphase.createProxy(
+        lo, hi, object.getCollisionShape()->getShapeType(), &object,
+        btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, &dispatcher));
+  }
+  void RemoveStatic(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+    broadphase.destroyProxy(proxy, &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+  }
 };
 
 }  // namespace engine

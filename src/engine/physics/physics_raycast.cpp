@@ -22,8 +22,11 @@ namespace {
 
 // Gathers what the broadphase finds along a ray; the shapes are then tested exactly.
 struct Candidates : btBroadphaseRayCallback {
-  std::vector<const btCollisionObject*> objects;
-  Candidates(const btVector3& from, const btVector3& to) {
+  std::vector<const btCollisionObject*>& objects;
+  Candidates(const btVector3& from, const btVector3& to,
+             std::vector<const btCollisionObject*>& found)
+      : objects(found) {
+    objects.clear();
     const btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -48,7 +51,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   // "No limit" still needs an end for the broadphase.
   const float length = std::min(maxDistance, 1.0e6f);
   const uint64_t ignore_owner = ignore && ignore->record_ ? ignore->record_->serial : 0;
-  Candidates candidates(bt::ToBt(origin), bt::ToBt(origin + dir * length));
+  Candidates candidates(bt::ToBt(origin), bt::ToBt(origin + dir * length), ray_candidates_);
   bullet_->broadphase.rayTest(bt::ToBt(origin), bt::ToBt(origin + dir * length), candidates);
 
   float best = length;

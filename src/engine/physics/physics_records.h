@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/math.h"
+#include "engine/transform.h"
 
 namespace engine {
 
@@ -27,9 +28,22 @@ struct PhysicsNode {
   bool dynamic = false;
 };
 
+// Notes that a static collider's transform moved, once until the next step takes the note.
+struct MoveWatch final : TransformWatcher {
+  ColliderRecord* record = nullptr;
+  std::vector<ColliderRecord*>* moved = nullptr;
+  bool noted = false;
+  void TransformChanged(Transform& /*transform*/) override {
+    if (noted) return;
+    noted = true;
+    moved->push_back(record);
+  }
+};
+
 struct ColliderRecord {
   Collider* collider = nullptr;
   uint64_t serial = 0;
+  size_t index = 0;  // in the physics world's list
   BodyRecord* owner = nullptr;
   std::unique_ptr<btCollisionShape> shape;
   // Static colliders and triggers have an object of their own; solids of a body are children
@@ -42,6 +56,10 @@ struct ColliderRecord {
   Vector3 position{0.0f};
   Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vector3 scale{1.0f};
+  // A solid of a body: the change count of its transform when `local` was last known right.
+  uint32_t seen_count = 0;
+  // A static collider: watches its transform, so that only moved ones are looked at.
+  MoveWatch watch;
   PhysicsNode node;
 };
 
@@ -59,6 +77,7 @@ struct BodyRecord {
   // The object pose the last step wrote, to tell the game's teleports from our own writes.
   Vector3 written_position{0.0f};
   Quaternion written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  uint32_t written_count = 0;  // the transform's change count that the written pose is from
   Vector3 velocity_before_step{0.0f};
   PhysicsNode node;
 };

@@ -19,7 +19,10 @@ namespace engine {
 using namespace physics_detail;
 
 void PhysicsWorld::SyncPoses(float dt) {
-  for (auto& r : colliders_) {
+  // Only static colliders whose transforms changed; the others are where Bullet has them.
+  moving_.swap(moved_);
+  for (ColliderRecord* r : moving_) {
+    r->watch.noted = false;
     if (r->owner || !r->object) continue;
     Vector3 p;
     Quaternion q;
@@ -36,6 +39,7 @@ void PhysicsWorld::SyncPoses(float dt) {
     r->object->setWorldTransform(bt::Pose(p, q));
     bullet_->world.updateSingleAabb(r->object.get());
   }
+  moving_.clear();
   Sync();  // the re-made ones
 
   for (auto& record : bodies_) {
@@ -43,15 +47,21 @@ void PhysicsWorld::SyncPoses(float dt) {
     Rigidbody& rb = *record->rigidbody;
     btRigidBody& body = *record->body;
     const GameObject& go = rb.gameObject();
-    const Vector3 p = go.transform().position();
-    const Quaternion q = go.transform().rotation();
+    const Transform& tr = go.transform();
+    // An unchanged count means the transform holds exactly what the last step wrote.
+    const bool touched = tr.changeCount() != record->written_count;
+    const Vector3 p = touched ? tr.position() : record->written_position;
+    const Quaternion q = touched ? tr.rotation() : record->written_rotation;
     const bool teleported =
-        !Near(p, record->written_position) || !Near(q, record->written_rotation);
+        touched && (!Near(p, record->written_position) || !Near(q, record->written_rotation));
     // Colliders on child objects may have been moved within the body.
     for (ColliderRecord* s : record->solids) {
-      if (&s->collider->gameObject() == &go) continue;
+      const uint32_t count = s->collider->transform().changeCount();
+      if (count == s->seen_count || &s->collider->gameObject() == &go) continue;
+      s->seen_count = count;
       const btTransform local = RelativePose(go, *s->collider);
-      if (local == s->local) continue;
+      // Derived through the world pose, the same place reads a little differently each step.
+      if (NearPose(local, s->local, Magnitude(p))) continue;
       s->local = local;
       record->compound->updateChildTransform(s->child_index, Offset(-record->com) * local);
     }
@@ -105,6 +115,7 @@ void PhysicsWorld::WriteBack() {
     if (!record->in_world) continue;
     Rigidbody& rb = *record->rigidbody;
     Transform& t = rb.transform();
+    const uint32_t before = t.changeCount();
     if (rb.isKinematic()) {
       if (rb.move_position_) t.set_position(*rb.move_position_);
       if (rb.move_rotation_) t.set_rotation(*rb.move_rotation_);
@@ -112,11 +123,18 @@ void PhysicsWorld::WriteBack() {
       rb.move_rotation_.reset();
     } else if (record->body->isActive()) {
       const btTransform pose = record->body->getWorldTransform() * Offset(-record->com);
-      t.set_position(bt::FromBt(pose.getOrigin()));
-      t.set_rotation(bt::FromBt(pose.getRotation()));
+      t.SetPositionAndRotation(bt::FromBt(pose.getOrigin()), bt::FromBt(pose.getRotation()));
     }
+    const uint32_t ours = t.changeCount() - before;
+    // Moving the body moves its solids with it: what they were relative to it still holds.
+    for (ColliderRecord* s : record->solids) {
+      const uint32_t count = s->collider->transform().changeCount();
+      if (count - ours == s->seen_count) s->seen_count = count;
+    }
+    if (t.changeCount() == record->written_count) continue;
     record->written_position = t.position();
     record->written_rotation = t.rotation();
+    record->written_count = t.changeCount();
   }
 }
 
@@ -138,7 +156,7 @@ void PhysicsWorld::GatherContacts() {
       if (child >= 0 && child < static_cast<int>(solids.size())) return solids[child];
       return solids.empty() ? nullptr : solids.front();
     };
-    ContactTracker::Touch touch;
+    ContactTracker::Touch& touch = contacts_->AddTouch();
     touch.trigger = trigger;
     ColliderRecord* ca = nullptr;
     ColliderRecord* cb = nullptr;
@@ -153,7 +171,10 @@ void PhysicsWorld::GatherContacts() {
           {bt::FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
            bt::FromBt(pt.m_normalWorldOnB), pt.getDistance()});
     }
-    if (!ca || !cb) continue;
+    if (!ca || !cb) {
+      contacts_->DropTouch();
+      continue;
+    }
     auto side = [](const PhysicsNode& node, ColliderRecord& c) {
       ContactTracker::Side s;
       s.collider = Ref<Collider>(c.collider);
@@ -172,7 +193,6 @@ void PhysicsWorld::GatherContacts() {
       std::swap(touch.a, touch.b);
       for (ContactPoint& p : touch.points) p.normal = -p.normal;
     }
-    contacts_->Observe(std::move(touch));
   }
 }
 

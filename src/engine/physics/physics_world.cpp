@@ -52,7 +52,8 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   for (auto& c : colliders_) {
-    if (c->object) bullet_->world.removeCollisionObject(c->object.get());
+    if (c->object && c->owner) bullet_->world.removeCollisionObject(c->object.get());
+    if (c->object && !c->owner) bullet_->RemoveStatic(*c->object);
     c->collider->record_ = nullptr;
   }
   for (auto& b : bodies_) {
@@ -87,7 +88,8 @@ void PhysicsWorld::Register(Collider& c) {
   record->serial = c.serial_;
   c.record_ = record.get();
   unresolved_.push_back(record.get());
-  InsertOwnedBySerial(colliders_, std::move(record));
+  record->index = colliders_.size();
+  colliders_.push_back(std::move(record));
   dirty_ = true;
 }
 
@@ -97,8 +99,11 @@ void PhysicsWorld::Unregister(Collider& c) {
   Detach(*record);
   EraseItem(unresolved_, record);
   c.record_ = nullptr;
-  std::erase_if(colliders_,
-                [&](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
+  // Order does not matter here: what needs an order sorts by serial.
+  const size_t at = record->index;
+  std::swap(colliders_[at], colliders_.back());
+  colliders_[at]->index = at;
+  colliders_.pop_back();
   // After it is out of Bullet, so a query made by an exit callback no longer sees it.
   contacts_->End(c);
 }
@@ -171,7 +176,13 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
       dirty_ = true;
     }
   }
-  if (record.object) bullet_->world.removeCollisionObject(record.object.get());
+  if (Transform* watched = record.watch.watched()) watched->Unwatch(record.watch);
+  if (record.watch.noted) {
+    record.watch.noted = false;
+    EraseItem(moved_, &record);
+  }
+  if (record.object && record.owner) bullet_->world.removeCollisionObject(record.object.get());
+  if (record.object && !record.owner) bullet_->RemoveStatic(*record.object);
   record.object.reset();
   record.shape.reset();
   record.owner = nullptr;
@@ -195,6 +206,7 @@ void PhysicsWorld::Resolve(ColliderRecord& record) {
   if (owner) {
     record.owner = owner;
     record.local = RelativePose(owner->rigidbody->gameObject(), c);
+    record.seen_count = c.transform().changeCount();
     if (!c.isTrigger()) {
       InsertBySerial(owner->solids, &record);
       owner->dirty = true;
@@ -215,8 +227,14 @@ void PhysicsWorld::Resolve(ColliderRecord& record) {
     record.object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     // Asleep, so Bullet leaves its bounds alone until we move it.
     record.object->forceActivationState(ISLAND_SLEEPING);
+    record.watch.record = &record;
+    record.watch.moved = &moved_;
+    c.transform().Watch(record.watch);
   }
-  bullet_->world.addCollisionObject(record.object.get());
+  if (owner)
+    bullet_->world.addCollisionObject(record.object.get());
+  else
+    bullet_->AddStatic(*record.object);
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& record) {
@@ -262,6 +280,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
   body.setInterpolationWorldTransform(pose);
   record.written_position = rb.transform().position();
   record.written_rotation = rb.transform().rotation();
+  record.written_count = rb.transform().changeCount();
   record.node.dynamic = !kinematic;
   bullet_->world.addRigidBody(&body);
   record.in_world = true;

@@ -10,6 +10,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/system.h"
 
+class btCollisionObject;
 class btDynamicsWorld;
 
 namespace engine {
@@ -77,9 +78,13 @@ class PhysicsWorld : public System {
 
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
-  std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // by serial
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in no order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;         // by serial
   std::vector<ColliderRecord*> unresolved_;
+  // Static colliders whose transform changed since the last step, and the list being worked.
+  std::vector<ColliderRecord*> moved_;
+  std::vector<ColliderRecord*> moving_;
+  std::vector<const btCollisionObject*> ray_candidates_;  // kept to spare each ray an allocation
   bool dirty_ = false;
   uint64_t serial_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};

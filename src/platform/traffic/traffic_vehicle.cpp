@@ -1,7 +1,5 @@
 #include "platform/traffic/traffic_vehicle.h"
 
-#include "engine/physics/rigidbody.h"
-
 namespace traffic {
 
 using engine::Vector3;
@@ -27,7 +25,7 @@ void TrafficVehicle::PlaceOn(const engine::Ref<WaypointCircuit>& route, int inde
 }
 
 void TrafficVehicle::FixedUpdate() {
-  auto body = GetComponent<engine::Rigidbody>();
+  const auto& body = body_.Get(gameObject());
   Vector3 target;
   if (!body || !circuit || !circuit->Point(targetWaypoint, target)) return;
   const float dt = time().deltaTime();

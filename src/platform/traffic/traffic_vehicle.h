@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/component_cache.h"
 #include "engine/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "platform/traffic/waypoint_circuit.h"
 
 namespace traffic {
@@ -20,6 +22,9 @@ class TrafficVehicle : public engine::Component {
 
   void Awake() override;
   void FixedUpdate() override;
+
+ private:
+  engine::ComponentCache<engine::Rigidbody> body_;
 };
 
 }  // namespace traffic

@@ -49,7 +49,7 @@ void CarController::StartEngine() {
 }
 
 engine::Ref<engine::Rigidbody> CarController::Rigid() const {
-  return GetComponent<engine::Rigidbody>();
+  return rigid_.Get(gameObject());
 }
 
 std::vector<engine::Ref<WheelCollider>> CarController::Wheels() const {
@@ -80,7 +80,7 @@ bool CarController::Prepare(engine::Rigidbody& rb) {
     return false;
   }
   if (!vehicle_ || vehicle_->generation != rb.bodyGeneration() ||
-      vehicle_->com != rb.centerOfMass() || vehicle_->wheels != Wheels()) {
+      vehicle_->com != rb.centerOfMass() || !BuiltWithWheels()) {
     auto& physics = engine::PhysicsWorld::Of(world());
     vehicle_ = std::make_unique<RaycastVehicle>(physics, rb, *body);
     vehicle_->generation = rb.bodyGeneration();
@@ -118,12 +118,23 @@ bool CarController::Prepare(engine::Rigidbody& rb) {
   return true;
 }
 
+bool CarController::BuiltWithWheels() const {
+  size_t i = 0;
+  for (const auto* w : {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider,
+                        &RearRightWheelCollider}) {
+    if (!*w) continue;
+    if (i == vehicle_->wheels.size() || !(vehicle_->wheels[i] == *w)) return false;
+    ++i;
+  }
+  return i == vehicle_->wheels.size();
+}
+
 void CarController::TakeInputs() {
-  if (auto inputs = GetComponent<CarInputs>()) driverInputs() = inputs->driverInputs();
+  if (const auto& inputs = inputs_.Get(gameObject())) driverInputs() = inputs->driverInputs();
 }
 
 void CarController::FixedUpdate() {
-  auto rb = Rigid();
+  const auto& rb = rigid_.Get(gameObject());
   if (!rb) {
     vehicle_.reset();
     return;
@@ -160,7 +171,7 @@ void CarController::Drive(float dt) {
   const float stopping = direction > 0 ? brake : throttle;  // the one that brakes
 
   float boost = 1.0f;
-  if (auto nos = GetComponentInChildren<CarNos>()) {
+  if (const auto& nos = nos_.GetInChildren(gameObject())) {
     const bool held = nosInput > 0.5f;
     // A bottle run dry stays off until NOS is let go, or it would stutter on each refilled drop.
     if (!held) nos->exhausted_ = false;

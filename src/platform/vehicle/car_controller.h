@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/component_cache.h"
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -67,8 +68,14 @@ class CarController : public engine::Component, public DriverInputs {
   void TakeInputs();
   void Drive(float dt);
   void ReadBack(float dt);
+  // The wheels are the ones the Bullet vehicle was built with.
+  bool BuiltWithWheels() const;
 
   std::unique_ptr<RaycastVehicle> vehicle_;
+  // Looked up at every step, so kept between steps.
+  mutable engine::ComponentCache<engine::Rigidbody> rigid_;
+  engine::ComponentCache<CarInputs> inputs_;
+  engine::ComponentCache<CarNos> nos_;
 };
 
 }  // namespace vehicle
