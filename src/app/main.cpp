@@ -1,4 +1,5 @@
 // truckgame: the game, headless, driven by commands from a script or the terminal.
+#include <signal.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -8,6 +9,9 @@
 #include "app/program.h"
 
 int main(int argc, char** argv) {
+  // A file size limit is then a write error that the store and the event log report and live
+  // through, instead of a signal that ends the game before it can say what was lost.
+  signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::ParseOptions(args, error);

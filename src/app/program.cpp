@@ -110,6 +110,9 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
     out << "\n";
   }
   if (!world.quitting()) world.Quit();
+  // Changes the quit's save could not write are lost (the store says so as it closes): the run
+  // did not keep what it was asked to.
+  if (engine::Prefs::Of(world).backend().unsavedChanges() > 0 && result == kOk) result = kFailed;
   out << std::flush;
   return result;
 }

@@ -1,5 +1,7 @@
 #include "engine/folder_lock.h"
 
+#include "engine/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,10 +13,6 @@
 namespace engine {
 
 namespace {
-
-std::string ErrorText(int error) {
-  return std::generic_category().message(error);
-}
 
 // The holder writes its process id into the file; it only makes the refusal easier to act on.
 std::string HolderOf(int fd) {

@@ -29,6 +29,8 @@ class PrefsBackend {
   virtual void Commit() = 0;
   // Save: everything is durable on disk.
   virtual void Flush() = 0;
+  // Changes the backend holds but has not committed (yet, or because writing them failed).
+  virtual size_t unsavedChanges() const { return 0; }
 };
 
 // The key-value store. Type rule: a key holds one typed value; reading it as another type gives

@@ -38,7 +38,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
 
   const std::filesystem::path& file() const { return file_; }
   // Changes not yet committed to the file: the open transaction's, or those waiting for a retry.
-  size_t unsavedChanges() const { return unsaved_.size() + (cleared_ ? 1 : 0); }
+  size_t unsavedChanges() const override { return unsaved_.size() + (cleared_ ? 1 : 0); }
   bool failing() const { return failing_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/prefs_sqlite_file.h"
 
+#include <unistd.h>
+
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -8,6 +10,8 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+
+#include "engine/regular_file.h"
 
 namespace engine::prefs_file {
 
@@ -137,6 +141,12 @@ Attempt TryOpen(const fs::path& file, Logger& log) {
   sqlite3* db = attempt.store.db.get();
   try {
     Check(sqlite::FailureOf(db, rc), file);
+    // SQLite quietly opens a file it may not write read-only; every change would then be lost.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      const int error = access(file.c_str(), W_OK) == 0 ? EROFS : errno;
+      throw PrefsOpenError("cannot write the store \"" + file.string() + "\": " + ErrorText(error) +
+                           "; the game would lose every change, so it does not start");
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Closing a connection folds its write-ahead log into the file and deletes it: not before
@@ -200,6 +210,11 @@ std::string MoveAside(const fs::path& file) {
 }  // namespace
 
 OpenedStore Open(const fs::path& file, Logger& log) {
+  // Links are not followed (a link could point the store anywhere), and a directory, a device or
+  // a pipe is no store: say so plainly rather than with SQLite's "unable to open".
+  if (const std::string kind = NotARegularFile(file, /*followLinks=*/false); !kind.empty())
+    throw PrefsOpenError("cannot open the store \"" + file.string() + "\": it is " + kind +
+                         ", not a file; move it out of the way to start");
   Attempt first = TryOpen(file, log);
   if (first.unreadable.empty()) return std::move(first.store);
 

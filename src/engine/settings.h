@@ -23,8 +23,9 @@ class Settings : public System {
   bool Has(std::string_view key) const;
   void Set(std::string key, std::string value);
 
-  // Reads a settings file; a missing file is no error. Returns an error text for a file that is
-  // not a JSON object of strings (nothing is taken from it then), else empty.
+  // Reads a settings file; a missing file is no error. Returns an error text, naming the file,
+  // for one that is not a JSON object of strings, cannot be read, or is a directory, device or
+  // pipe rather than a file (nothing is taken from it then); else empty.
   std::string LoadFile(const std::filesystem::path& file);
 
  private:

@@ -308,6 +308,68 @@ TEST(StoreFaults, ADataFolderThatCannotBeMadeIsRefusedByName) {
   EXPECT_THAT(*error, HasSubstr((folder / "taken").string()));
 }
 
+TEST(StoreFaults, AStoreThatIsNotAPlainFileIsRefusedByNameAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& store)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"Directory", [](const fs::path& store) { fs::create_directory(store); }, "a directory"},
+      {"LinkToADevice", [](const fs::path& store) { fs::create_symlink("/dev/full", store); },
+       "a symbolic link"},
+      {"LinkToAFile",
+       [](const fs::path& store) {
+         WriteFile(store.string() + ".elsewhere", "");
+         fs::create_symlink(store.string() + ".elsewhere", store);
+       },
+       "a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    const fs::path store = folder / "prefs.sqlite3";
+    c.make(store);
+    engine::World world;
+    const auto error = engine::OpenPrefs(world, folder.path());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_THAT(*error, HasSubstr("\"" + store.string() + "\""));
+    EXPECT_THAT(*error, HasSubstr(c.says));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(store)));
+    EXPECT_TRUE(CorruptCopiesIn(folder.path()).empty());
+  }
+}
+
+// A store the game may read but not write (another owner's file, a read-only one) would lose every
+// change in silence: the game refuses to start on it instead, and the file keeps its values.
+TEST(StoreFaults, AStoreThisUserCannotWriteIsRefusedAndKeepsItsValues) {
+  TempDir folder;
+  {
+    engine::World world;
+    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+    Prefs::Of(world).SetInt("Coins", 40);
+    world.Quit();
+  }
+  const fs::path store = folder / "prefs.sqlite3";
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(folder / "data.lock", fs::perms::all & ~fs::perms::others_exec);
+  fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto child = RunInChild([&](const ChildChannel& parent) {
+    testing_support::BecomeAPlainUser();
+    engine::World world;
+    const auto error = engine::OpenPrefs(world, folder.path());
+    parent.Send(error ? *error : "opened");
+  });
+  ASSERT_TRUE(child.exited) << child.output;
+  EXPECT_THAT(child.output, HasSubstr("cannot write the store \"" + store.string() + "\""));
+  EXPECT_THAT(child.output, HasSubstr("does not start"));
+
+  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+  engine::World next;
+  ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
+  EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 40);
+}
+
 TEST(StoreFaults, WritesOfCompletedFramesSurviveAKill) {
   TempDir folder;
   const auto child = RunInChild([&](const ChildChannel&) {

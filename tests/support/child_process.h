@@ -1,5 +1,6 @@
 #pragma once
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,16 @@ inline ChildResult RunInChild(const std::function<void(const ChildChannel&)>& bo
   result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
   result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return result;
+}
+
+// File permissions do not bind root: a child that must meet them as a player would (a file of
+// another owner, a read-only file) gives up root for the unprivileged "nobody" first. Folders it
+// must reach have to be open to every user then.
+inline void BecomeAPlainUser() {
+  if (geteuid() != 0) return;
+  constexpr uid_t kNobody = 65534;
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+    throw std::runtime_error("cannot give up root");
 }
 
 }  // namespace testing_support
