@@ -25,15 +25,12 @@ struct SleepTimeout {
 // The phone the game runs on: what it reports (memory, network) and what the game asked of it
 // (screen sleep, web pages, quit), and its clock. Tests and the program set the reports; nothing
 // here touches a real device, so opening a web address is only recorded.
-class Device : public System {
+class Device : public WorldSystem<Device> {
  public:
   static constexpr int kDefaultMemoryMB = 4096;
 
+  // The default phone, until a test or the program sets its reports.
   explicit Device(World& world) : world_(world), clock_(world) {}
-
-  // The device of that world; a world without one gets the default phone.
-  static Device& Of(World& world);
-  static Device& Current();
 
   int systemMemorySize() const { return memory_mb_; }
   void set_systemMemorySize(int megabytes) { memory_mb_ = megabytes; }

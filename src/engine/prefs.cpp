@@ -4,17 +4,10 @@
 
 namespace engine {
 
+Prefs::Prefs() : Prefs(std::make_unique<MemoryPrefsBackend>()) {}
+
 Prefs::Prefs(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend)) {
   values_ = backend_->LoadAll();
-}
-
-Prefs& Prefs::Of(World& world) {
-  if (Prefs* p = world.GetSystem<Prefs>()) return *p;
-  return world.AddSystem<Prefs>(std::make_unique<MemoryPrefsBackend>());
-}
-
-Prefs& Prefs::Current() {
-  return Of(World::Current());
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {

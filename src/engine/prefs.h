@@ -35,13 +35,11 @@ class PrefsBackend {
 
 // The key-value store. Type rule: a key holds one typed value; reading it as another type gives
 // the caller's default, and writing it as another type replaces the old value.
-class Prefs : public System {
+class Prefs : public WorldSystem<Prefs> {
  public:
+  // A store in memory: what a world has until the program opens the one on file.
+  Prefs();
   explicit Prefs(std::unique_ptr<PrefsBackend> backend);
-
-  // The store of the current world; a world without one gets a memory store.
-  static Prefs& Of(World& world);
-  static Prefs& Current();
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;

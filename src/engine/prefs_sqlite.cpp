@@ -175,7 +175,7 @@ sqlite::Failure SqlitePrefsBackend::Delete(const std::string& key) {
 }
 
 std::optional<std::string> OpenPrefs(World& world, const std::filesystem::path& dataDir) {
-  if (world.GetSystem<Prefs>())
+  if (Prefs::Existing(world))
     return "the store of this world is already open; open the data folder \"" + dataDir.string() +
            "\" before anything reads a value";
   try {

@@ -11,15 +11,6 @@
 
 namespace engine {
 
-Settings& Settings::Of(World& world) {
-  if (Settings* s = world.GetSystem<Settings>()) return *s;
-  return world.AddSystem<Settings>();
-}
-
-Settings& Settings::Current() {
-  return Of(World::Current());
-}
-
 std::string Settings::Get(std::string_view key, std::string_view defaultValue) const {
   auto it = values_.find(key);
   return it == values_.end() ? std::string(defaultValue) : it->second;

@@ -14,11 +14,8 @@ class World;
 // The game's settings: web addresses, service keys and ad unit identifiers that are
 // configuration, not code. Read from settings.json in the data folder (a flat JSON object of
 // strings); a key that is absent reads as the caller's default.
-class Settings : public System {
+class Settings : public WorldSystem<Settings> {
  public:
-  static Settings& Of(World& world);
-  static Settings& Current();
-
   std::string Get(std::string_view key, std::string_view defaultValue = {}) const;
   bool Has(std::string_view key) const;
   void Set(std::string key, std::string value);

@@ -16,7 +16,9 @@ void StaticResets::Register(std::function<void()> reset) {
 }
 
 void StaticResets::RunAll() {
-  for (auto& r : ResetList()) r();
+  // By index: a reset may be the first use of a Static made on demand, which registers another.
+  auto& resets = ResetList();
+  for (size_t i = 0; i < resets.size(); ++i) resets[i]();
 }
 
 }  // namespace engine

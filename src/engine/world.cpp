@@ -51,6 +51,30 @@ World* World::SwapCurrent(World* world) {
   return std::exchange(g_current, world);
 }
 
+System* World::FindSystem(std::type_index type) const {
+  auto it = systems_by_type_.find(type);
+  return it == systems_by_type_.end() ? nullptr : it->second;
+}
+
+System& World::AdoptSystem(std::type_index type, std::unique_ptr<System> system) {
+  System& added = *system;
+  systems_by_type_[type] = system.get();
+  systems_.push_back(std::move(system));
+  return added;
+}
+
+namespace detail {
+System* FindSystem(World& world, std::type_index type) {
+  return world.FindSystem(type);
+}
+System& AdoptSystem(World& world, std::type_index type, std::unique_ptr<System> system) {
+  return world.AdoptSystem(type, std::move(system));
+}
+World& CurrentWorld() {
+  return World::Current();
+}
+}  // namespace detail
+
 void World::ReportFault(const Component* component, const char* callback, std::string_view what) {
   std::string text = "Exception in ";
   if (component && !component->freed_) {

@@ -143,19 +143,19 @@ class World {
   bool quitting() const { return quitting_; }
 
   // --- systems ---
+  // Most systems are made on first use by their own `X::Of(world)` (WorldSystem); this adds one
+  // made here, before anyone asks for it (the store on a file).
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    systems_by_type_[std::type_index(typeid(T))] = owned.get();
-    systems_.push_back(std::move(owned));
-    return ref;
+    return static_cast<T&>(
+        AdoptSystem(typeid(T), std::make_unique<T>(std::forward<Args>(args)...)));
   }
   template <class T>
   T* GetSystem() const {
-    auto it = systems_by_type_.find(std::type_index(typeid(T)));
-    return it == systems_by_type_.end() ? nullptr : static_cast<T*>(it->second);
+    return static_cast<T*>(FindSystem(typeid(T)));
   }
+  System* FindSystem(std::type_index type) const;
+  System& AdoptSystem(std::type_index type, std::unique_ptr<System> system);
 
   // Runs `fn` inside the engine's guard: an exception is logged with the component's name.
   template <class F>

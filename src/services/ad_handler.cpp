@@ -12,17 +12,10 @@
 
 namespace game {
 
-engine::Ref<AdHandler> AdHandler::Instance;
-std::shared_ptr<const ads::PluginClass> AdHandler::pluginClass;
+engine::StaticRef<AdHandler> AdHandler::Instance;
+engine::Static<std::shared_ptr<const ads::PluginClass>> AdHandler::pluginClass;
 
 namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] {
-    AdHandler::Instance = nullptr;
-    AdHandler::pluginClass = nullptr;
-  });
-  return true;
-}();
 
 // The longest wait between two loads of a format that keeps failing: 2^6 = 64 s.
 constexpr int kMaxRetryExponent = 6;

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/ui/text.h"
 #include "platform/ads/ad_types.h"
 #include "platform/ads/banner_view.h"
@@ -26,7 +27,7 @@ class AdHandler : public engine::Component {
   AdHandler();
 
   // The surviving handler; a later copy destroys itself.
-  static engine::Ref<AdHandler> Instance;
+  static engine::StaticRef<AdHandler> Instance;
 
   ads::BannerPosition bannerPosition = ads::BannerPosition::BottomCenter;
   ads::AdViewPosition MediumRectanglePosition = ads::AdViewPosition::BottomCenter;
@@ -39,7 +40,7 @@ class AdHandler : public engine::Component {
   bool AdShowing = false;
   // The mediation SDK's native plug-in class (named by AdSettings), missing when no such class
   // exists. Only the consent prompt uses it.
-  static std::shared_ptr<const ads::PluginClass> pluginClass;
+  static engine::Static<std::shared_ptr<const ads::PluginClass>> pluginClass;
   int retryAttempt = 0;
   int Reward_retryAttempt = 0;
 
@@ -89,7 +90,7 @@ class AdHandler : public engine::Component {
   // The reward of the panel now open; a new panel request replaces it.
   RewardUserDelegate del;
   // The reward of the video last shown; the SDK's reward event runs it.
-  static RewardUserDelegate NotifyReward;
+  static engine::Static<RewardUserDelegate> NotifyReward;
 
   // Freezes play and asks `description` with Yes and No; Yes plays a rewarded video, and its
   // reward runs `rewardAfterAd`, which grants the reward and closes the panel with AfterReward or
@@ -169,12 +170,12 @@ class AdHandler : public engine::Component {
   std::shared_ptr<ads::BannerView> MediumBannerView;
   int MedianBanner_index = 0;
   bool isSecondInitialized = false;
-  static bool isSmallBannerLoadedFirst;
-  static bool isSmallBannerLoadedSecond;
-  static bool isMediumBannerLoaded;
-  static LoadingStatus smallBannerleftStatus;
-  static LoadingStatus smallBanneRightstatus;
-  static LoadingStatus mediumBannerStatus;
+  static engine::Static<bool> isSmallBannerLoadedFirst;
+  static engine::Static<bool> isSmallBannerLoadedSecond;
+  static engine::Static<bool> isMediumBannerLoaded;
+  static engine::Static<LoadingStatus> smallBannerleftStatus;
+  static engine::Static<LoadingStatus> smallBanneRightstatus;
+  static engine::Static<LoadingStatus> mediumBannerStatus;
   // The view's identifier list is used up (the medium rectangle's is set at every failure).
   bool banner1Failed = false;
   bool banner2Failed = false;

@@ -10,26 +10,14 @@
 
 namespace game {
 
-bool AdHandler::isSmallBannerLoadedFirst = false;
-bool AdHandler::isSmallBannerLoadedSecond = false;
-bool AdHandler::isMediumBannerLoaded = false;
-LoadingStatus AdHandler::smallBannerleftStatus = LoadingStatus::NotLoaded;
-LoadingStatus AdHandler::smallBanneRightstatus = LoadingStatus::NotLoaded;
-LoadingStatus AdHandler::mediumBannerStatus = LoadingStatus::NotLoaded;
+engine::Static<bool> AdHandler::isSmallBannerLoadedFirst{false};
+engine::Static<bool> AdHandler::isSmallBannerLoadedSecond{false};
+engine::Static<bool> AdHandler::isMediumBannerLoaded{false};
+engine::Static<LoadingStatus> AdHandler::smallBannerleftStatus{LoadingStatus::NotLoaded};
+engine::Static<LoadingStatus> AdHandler::smallBanneRightstatus{LoadingStatus::NotLoaded};
+engine::Static<LoadingStatus> AdHandler::mediumBannerStatus{LoadingStatus::NotLoaded};
 
 namespace {
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] {
-    AdHandler::isSmallBannerLoadedFirst = false;
-    AdHandler::isSmallBannerLoadedSecond = false;
-    AdHandler::isMediumBannerLoaded = false;
-    AdHandler::smallBannerleftStatus = LoadingStatus::NotLoaded;
-    AdHandler::smallBanneRightstatus = LoadingStatus::NotLoaded;
-    AdHandler::mediumBannerStatus = LoadingStatus::NotLoaded;
-  });
-  return true;
-}();
 
 // The placement the mediation banner and medium rectangle carry in the SDK's reports.
 constexpr const char* kPlacement = "«placement»";

@@ -10,14 +10,7 @@
 
 namespace game {
 
-AdHandler::RewardUserDelegate AdHandler::NotifyReward;
-
-namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { AdHandler::NotifyReward = {}; });
-  return true;
-}();
-}  // namespace
+engine::Static<AdHandler::RewardUserDelegate> AdHandler::NotifyReward;
 
 void AdHandler::LogPanelEvent(const char* name) {
   analytics::Analytics::Of(world()).LogEvent(name);

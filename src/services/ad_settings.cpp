@@ -1,19 +1,15 @@
 #include "services/ad_settings.h"
 
-#include "engine/world.h"
+#include "engine/static.h"
 
 namespace game {
 
 namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { AdSettings::Current() = AdSettings{}; });
-  return true;
-}();
+engine::Static<AdSettings> g_settings;
 }  // namespace
 
 AdSettings& AdSettings::Current() {
-  static AdSettings settings;
-  return settings;
+  return g_settings;
 }
 
 }  // namespace game

@@ -4,14 +4,7 @@
 
 namespace game {
 
-engine::Ref<AdsManager> AdsManager::instance;
-
-namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { AdsManager::instance = nullptr; });
-  return true;
-}();
-}  // namespace
+engine::StaticRef<AdsManager> AdsManager::instance;
 
 void AdsManager::Awake() {
   instance = this;

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "services/ad_handler.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class AdsManager : public engine::Component {
  public:
   // The newest manager; its scene loads once per run, so there is no test for an older one.
-  static engine::Ref<AdsManager> instance;
+  static engine::StaticRef<AdsManager> instance;
   // Set by the scene.
   engine::Ref<AdHandler> _AdsCalling;
 

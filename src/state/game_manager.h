@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world.h"
+#include "engine/static.h"
 
 namespace game {
 
@@ -11,12 +11,7 @@ class GameManager {
 
   // True: the next loading screen shows no interstitial. Set by a screen change just before it
   // loads the loading scene; read and cleared there. False again in every new world.
-  static bool _IsBack;
+  static inline engine::Static<bool> _IsBack{false};
 };
-
-inline bool GameManager::_IsBack = [] {
-  engine::StaticResets::Register([] { GameManager::_IsBack = false; });
-  return false;
-}();
 
 }  // namespace game

@@ -5,18 +5,13 @@
 
 namespace game {
 
-engine::Ref<SoundManager> SoundManager::instance;
+engine::StaticRef<SoundManager> SoundManager::instance;
 
 namespace {
 
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::Ref;
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { SoundManager::instance.reset(); });
-  return true;
-}();
 
 // A channel left out of the scene data makes its sounds silent rather than breaking the caller.
 void Stop(const Ref<AudioSource>& channel) {

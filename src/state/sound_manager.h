@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ namespace game {
 // object takes `instance` over, so it belongs in a scene that loads once per run.
 class SoundManager : public engine::Component {
  public:
-  static engine::Ref<SoundManager> instance;
+  static engine::StaticRef<SoundManager> instance;
 
   // Clips (scene data). BG1..BG3 are the gameplay tracks both gameplay channels cycle through.
   engine::AudioClip MainMenuBG, BG1, BG2, BG3;

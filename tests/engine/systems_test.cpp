@@ -29,4 +29,27 @@ TEST_F(Systems, SystemAddedDuringAHookJoinsTheSameLoop) {
   EXPECT_EQ(late ? late->steps : -1, 1);
 }
 
+// A system of the world pattern: one per world, made on first use, with its world when it takes
+// one.
+struct Counter : engine::WorldSystem<Counter> {
+  int count = 0;
+};
+struct Named : engine::WorldSystem<Named> {
+  explicit Named(engine::World& w) : world(&w) {}
+  engine::World* world;
+};
+
+TEST_F(Systems, OfMakesOnePerWorldOnFirstUseAndFindsWhatWasAddedFirst) {
+  EXPECT_EQ(Counter::Existing(world), nullptr);
+  Counter::Of(world).count = 3;
+  EXPECT_EQ(&Counter::Of(world), Counter::Existing(world));
+  EXPECT_EQ(Counter::Current().count, 3);
+  EXPECT_EQ(Named::Of(world).world, &world);
+
+  engine::World other;
+  EXPECT_EQ(Counter::Of(other).count, 0);
+  Named& added = other.AddSystem<Named>(world);  // a program's own, made before anyone asks
+  EXPECT_EQ(&Named::Of(other), &added);
+}
+
 }  // namespace

@@ -80,7 +80,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  if (auto* runner = world().GetSystem<AnimatorRunner>()) runner->Remove(*this);
+  if (auto* runner = AnimatorRunner::Existing(world())) runner->Remove(*this);
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-AnimatorRunner& AnimatorRunner::Of(World& world) {
-  if (auto* r = world.GetSystem<AnimatorRunner>()) return *r;
-  return world.AddSystem<AnimatorRunner>();
-}
-
 void AnimatorRunner::Add(Animator& animator) {
   Remove(animator);
   animators_.emplace_back(&animator);

@@ -11,10 +11,8 @@ class Animator;
 class World;
 
 // Steps the shown animators of one world in the frame's animation step.
-class AnimatorRunner : public System {
+class AnimatorRunner : public WorldSystem<AnimatorRunner> {
  public:
-  static AnimatorRunner& Of(World& world);
-
   void Add(Animator& animator);
   void Remove(const Animator& animator);
   void Animate(World& world) override;

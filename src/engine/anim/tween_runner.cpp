@@ -6,11 +6,6 @@
 
 namespace engine {
 
-TweenRunner& TweenRunner::Of(World& world) {
-  if (auto* r = world.GetSystem<TweenRunner>()) return *r;
-  return world.AddSystem<TweenRunner>();
-}
-
 void TweenRunner::Add(std::shared_ptr<TweenCore> core, World& world) {
   core->lastScaled = world.time().time();
   core->lastUnscaled = world.time().unscaledTime();

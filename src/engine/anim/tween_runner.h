@@ -14,10 +14,8 @@ class World;
 // Advances the tweens of one world in the frame's animation step, each on scaled or unscaled
 // time. Time counts from the moment a tween is made, so one made during a frame's updates first
 // moves in the next frame.
-class TweenRunner : public System {
+class TweenRunner : public WorldSystem<TweenRunner> {
  public:
-  static TweenRunner& Of(World& world);
-
   void Add(std::shared_ptr<TweenCore> core, World& world);
   // Ends every running tween of `target`; with `complete` each jumps to its end first.
   int KillTweensOf(const Object* target, bool complete);

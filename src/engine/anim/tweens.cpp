@@ -152,7 +152,7 @@ Sequence Tweens::MakeSequence() {
   auto core = std::make_shared<TweenCore>();
   core->isSequence = true;
   core->ease = Ease::Linear;
-  TweenRunner::Of(World::Current()).Add(core, World::Current());
+  TweenRunner::Current().Add(core, World::Current());
   return Sequence(std::move(core));
 }
 
@@ -161,7 +161,7 @@ int Tweens::Kill(const Object& target, bool complete) {
 }
 
 int Tweens::ActiveCount() {
-  return TweenRunner::Of(World::Current()).activeCount();
+  return TweenRunner::Current().activeCount();
 }
 
 }  // namespace engine

@@ -7,18 +7,12 @@
 
 namespace engine {
 
-ListenerVolume& ListenerVolume::Of(World& world) {
-  if (auto* v = world.GetSystem<ListenerVolume>()) return *v;
-  return world.AddSystem<ListenerVolume>();
-}
-
 float AudioListener::volume() {
-  return ListenerVolume::Of(World::Current()).volume;
+  return ListenerVolume::Current().volume;
 }
 
 void AudioListener::set_volume(float volume) {
-  ListenerVolume::Of(World::Current()).volume =
-      std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  ListenerVolume::Current().volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace engine

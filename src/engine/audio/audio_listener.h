@@ -17,9 +17,8 @@ class AudioListener : public Component {
 };
 
 // Where a world keeps its master volume.
-class ListenerVolume : public System {
+class ListenerVolume : public WorldSystem<ListenerVolume> {
  public:
-  static ListenerVolume& Of(World& world);
   float volume = 1.0f;
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 Collider::~Collider() {
   // Normally gone already with the disable; this covers a world torn down around it.
   if (record_)
-    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
+    if (auto* physics = PhysicsWorld::Existing(world())) physics->Unregister(*this);
 }
 
 void Collider::OnEnable() {
@@ -21,7 +21,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
+  if (auto* physics = PhysicsWorld::Existing(world())) physics->Unregister(*this);
 }
 
 void Collider::set_isTrigger(bool on) {
@@ -38,7 +38,7 @@ void Collider::set_center(const Vector3& center) {
 
 void Collider::ShapeChanged() {
   if (record_)
-    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Changed(*this);
+    if (auto* physics = PhysicsWorld::Existing(world())) physics->Changed(*this);
 }
 
 Ref<Rigidbody> Collider::attachedRigidbody() const {

@@ -6,22 +6,21 @@ namespace engine {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                       float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
-  return PhysicsWorld::Of(World::Current())
-      .Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Current().Raycast(origin, direction, &hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                       uint32_t layerMask, QueryTriggers triggers) {
-  return PhysicsWorld::Of(World::Current())
-      .Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
+  return PhysicsWorld::Current().Raycast(origin, direction, nullptr, maxDistance, layerMask,
+                                         triggers);
 }
 
 Vector3 Physics::gravity() {
-  return PhysicsWorld::Of(World::Current()).gravity();
+  return PhysicsWorld::Current().gravity();
 }
 
 void Physics::set_gravity(const Vector3& gravity) {
-  PhysicsWorld::Of(World::Current()).set_gravity(gravity);
+  PhysicsWorld::Current().set_gravity(gravity);
 }
 
 }  // namespace engine

@@ -62,11 +62,6 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-  if (auto* existing = world.GetSystem<PhysicsWorld>()) return *existing;
-  return world.AddSystem<PhysicsWorld>();
-}
-
 btDynamicsWorld& PhysicsWorld::bullet() {
   return bullet_->world;
 }

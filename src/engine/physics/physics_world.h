@@ -30,15 +30,12 @@ inline constexpr uint32_t kDefaultRaycastLayers = ~Layers::Bit(2);
 // an active object and leave it when hidden or destroyed. Each physics step it brings moved
 // objects into Bullet, steps Bullet by the step length, writes the bodies back to their
 // transforms and reports contacts (see ContactTracker).
-class PhysicsWorld : public System {
+class PhysicsWorld : public WorldSystem<PhysicsWorld> {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-  // The world's physics, made on first use.
-  static PhysicsWorld& Of(World& world);
 
   // The first collider along the ray within maxDistance (infinite: no limit), on a layer of the
   // mask. `ignore` leaves one body's colliders out (a vehicle probing past its own shapes).

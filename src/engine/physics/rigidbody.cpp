@@ -18,7 +18,7 @@ constexpr float kMinimumMass = 1e-4f;
 
 Rigidbody::~Rigidbody() {
   if (record_)
-    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
+    if (auto* physics = PhysicsWorld::Existing(world())) physics->Unregister(*this);
 }
 
 void Rigidbody::OnEnable() {
@@ -26,12 +26,12 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
+  if (auto* physics = PhysicsWorld::Existing(world())) physics->Unregister(*this);
 }
 
 void Rigidbody::Changed() {
   if (record_)
-    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Changed(*this);
+    if (auto* physics = PhysicsWorld::Existing(world())) physics->Changed(*this);
 }
 
 void Rigidbody::set_mass(float mass) {

@@ -11,7 +11,7 @@ namespace engine {
 
 Collider2D::~Collider2D() {
   if (registered_)
-    if (auto* physics = world().GetSystem<PhysicsWorld2D>()) physics->Unregister(*this);
+    if (auto* physics = PhysicsWorld2D::Existing(world())) physics->Unregister(*this);
 }
 
 void Collider2D::OnEnable() {
@@ -19,7 +19,7 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-  if (auto* physics = world().GetSystem<PhysicsWorld2D>()) physics->Unregister(*this);
+  if (auto* physics = PhysicsWorld2D::Existing(world())) physics->Unregister(*this);
 }
 
 Ref<Rigidbody2D> Collider2D::attachedRigidbody() const {

@@ -11,11 +11,6 @@
 
 namespace engine {
 
-PhysicsWorld2D& PhysicsWorld2D::Of(World& world) {
-  if (auto* existing = world.GetSystem<PhysicsWorld2D>()) return *existing;
-  return world.AddSystem<PhysicsWorld2D>();
-}
-
 void PhysicsWorld2D::Register(Collider2D& c) {
   if (c.registered_) return;
   if (!c.serial_) c.serial_ = ++serial_;

@@ -14,10 +14,8 @@ class World;
 
 // The 2D contacts of one world. At each physics step it takes every collider where its transform
 // has put it and reports the pairs that began to overlap, in the order of the colliders' creation.
-class PhysicsWorld2D : public System {
+class PhysicsWorld2D : public WorldSystem<PhysicsWorld2D> {
  public:
-  static PhysicsWorld2D& Of(World& world);
-
   void PhysicsStep(World& world, float dt) override;
 
   void Register(Collider2D& collider);

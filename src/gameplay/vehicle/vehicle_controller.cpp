@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/static.h"
 #include "gameplay/vehicle/mardel_aero_dynamics.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 #include "platform/vehicle/car_controller.h"
@@ -13,11 +14,7 @@ namespace game {
 using engine::Vector3;
 
 namespace {
-engine::Ref<VehicleController> g_instance;
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { g_instance.reset(); });
-  return true;
-}();
+engine::StaticRef<VehicleController> g_instance;
 
 constexpr int kCareer = 0;
 constexpr int kStunt = 2;
@@ -25,7 +22,6 @@ constexpr int kCity = 3;
 }  // namespace
 
 engine::Ref<VehicleController> VehicleController::Instance() {
-  (void)kResetRegistered;
   return g_instance;
 }
 

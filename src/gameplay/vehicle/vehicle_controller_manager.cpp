@@ -1,17 +1,14 @@
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 
+#include "engine/static.h"
+
 namespace game {
 
 namespace {
-engine::Ref<VehicleControllerManager> g_instance;
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { g_instance.reset(); });
-  return true;
-}();
+engine::StaticRef<VehicleControllerManager> g_instance;
 }  // namespace
 
 engine::Ref<VehicleControllerManager> VehicleControllerManager::Instance() {
-  (void)kResetRegistered;
   return g_instance;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/time.h"
 #include "engine/ui/event.h"
 #include "engine/world.h"
@@ -32,12 +33,7 @@ class DailyRewardsCore : public engine::Component {
 
   // The surviving object of the class; missing before the first one wakes.
   static engine::Ref<T>& _instance() {
-    static engine::Ref<T> survivor;
-    static const bool registered = [] {
-      engine::StaticResets::Register([] { survivor.reset(); });
-      return true;
-    }();
-    (void)registered;
+    static engine::StaticRef<T> survivor;
     return survivor;
   }
 

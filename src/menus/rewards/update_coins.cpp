@@ -7,14 +7,7 @@
 
 namespace game {
 
-engine::Ref<UpdateCoins> UpdateCoins::instance;
-
-namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { UpdateCoins::instance.reset(); });
-  return true;
-}();
-}  // namespace
+engine::StaticRef<UpdateCoins> UpdateCoins::instance;
 
 void UpdateCoins::Awake() {
   if (!instance) instance = this;

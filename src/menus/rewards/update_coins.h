@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class UpdateCoins : public engine::Component {
  public:
   // The first display of the scene; a later scene's display takes over once this one is gone.
-  static engine::Ref<UpdateCoins> instance;
+  static engine::StaticRef<UpdateCoins> instance;
 
   // Scene data; an entry may be missing.
   std::vector<engine::Ref<engine::Text>> coinsTexts;

@@ -19,14 +19,9 @@
 
 namespace game {
 
-engine::Ref<CarSelection> CarSelection::instance;
+engine::StaticRef<CarSelection> CarSelection::instance;
 
 namespace {
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { CarSelection::instance.reset(); });
-  return true;
-}();
 
 // Jumps the bar to empty, then fills it to the stat after `delay`. A fill still running from
 // the truck shown before is ended first, so paging always restarts the bars from 0.

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "menus/screens/player_attributes.h"
 #include "menus/screens/selection_elements.h"
 
@@ -18,7 +19,7 @@ namespace game {
 class CarSelection : public engine::Component {
  public:
   // The first truck selection of the scene.
-  static engine::Ref<CarSelection> instance;
+  static engine::StaticRef<CarSelection> instance;
 
   Selection_Elements Selection_UI;
   // In showroom order; the first is the free starting truck.

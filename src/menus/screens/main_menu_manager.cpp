@@ -16,16 +16,7 @@
 
 namespace game {
 
-engine::Ref<MainMenuManager> MainMenuManager::instance;
-
-namespace {
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { MainMenuManager::instance.reset(); });
-  return true;
-}();
-
-}  // namespace
+engine::StaticRef<MainMenuManager> MainMenuManager::instance;
 
 void MainMenuManager::Awake() {
   if (!instance) instance = this;

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ namespace game {
 class MainMenuManager : public engine::Component {
  public:
   // The scene's main menu; a later scene's menu takes over once this one is gone.
-  static engine::Ref<MainMenuManager> instance;
+  static engine::StaticRef<MainMenuManager> instance;
 
   engine::Ref<engine::GameObject> Profile;
   engine::Ref<engine::GameObject> dailyReward;

@@ -6,14 +6,7 @@
 
 namespace game {
 
-engine::Ref<TopBar> TopBar::instance;
-
-namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { TopBar::instance.reset(); });
-  return true;
-}();
-}  // namespace
+engine::StaticRef<TopBar> TopBar::instance;
 
 void TopBar::Awake() {
   if (!instance) instance = this;

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class TopBar : public engine::Component {
  public:
   // The first bar of the scene; a later scene's bar takes over once this one is gone.
-  static engine::Ref<TopBar> instance;
+  static engine::StaticRef<TopBar> instance;
 
   engine::Ref<engine::Text> PlayerName;
 

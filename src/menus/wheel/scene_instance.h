@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/world.h"
 
 namespace game::Brisvane {
@@ -10,17 +11,13 @@ namespace game::Brisvane {
 template <class T>
 class SceneInstance {
  public:
-  SceneInstance() {
-    engine::StaticResets::Register([this] { cached_.reset(); });
-  }
-
   engine::Ref<T> Get() {
     if (!cached_) cached_ = engine::World::Current().FindObjectOfType<T>();
     return cached_;
   }
 
  private:
-  engine::Ref<T> cached_;
+  engine::StaticRef<T> cached_;
 };
 
 }  // namespace game::Brisvane

@@ -12,16 +12,7 @@
 namespace game::Brisvane {
 
 const engine::TimeSpan TimerForSpin::nextFreeTurn(24, 0, 0);
-bool TimerForSpin::isSpinActivated = false;
-
-namespace {
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { TimerForSpin::isSpinActivated = false; });
-  return true;
-}();
-
-}  // namespace
+engine::Static<bool> TimerForSpin::isSpinActivated{false};
 
 void TimerForSpin::OnEnable() {
   const engine::DeviceClock& clock = engine::Device::Of(world()).clock();

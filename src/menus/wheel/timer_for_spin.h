@@ -4,6 +4,7 @@
 #include "engine/date_time.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/static.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -19,7 +20,7 @@ class TimerForSpin : public engine::Component {
   static const engine::TimeSpan nextFreeTurn;
   // Set by an activation; cleared by the next frame that finds time left, or by a spin. It
   // lasts the whole run, across scene loads.
-  static bool isSpinActivated;
+  static engine::Static<bool> isSpinActivated;
 
   engine::Ref<engine::Text> timerText;
   engine::TimeSpan remainingTime;

@@ -37,15 +37,6 @@ BannerNet::BannerNet(engine::World& world)
 
 BannerNet::~BannerNet() = default;
 
-BannerNet& BannerNet::Of(engine::World& world) {
-  if (BannerNet* b = world.GetSystem<BannerNet>()) return *b;
-  return world.AddSystem<BannerNet>(world);
-}
-
-BannerNet& BannerNet::Current() {
-  return Of(engine::World::Current());
-}
-
 void BannerNet::Initialize(std::function<void()> onComplete) {
   core_->calls.Add("Initialize");
   detail::BannerNetCore* core = core_.get();

@@ -23,12 +23,10 @@ struct BannerNetCore;
 // back on a thread of its own (the start callback and every view event), as the real one does.
 // Timings follow the world's real clock (Behaviour::kLoadSeconds for a load); the frame hook hands
 // what is due to the SDK thread and waits for it, so a run stays the same every time.
-class BannerNet : public engine::System {
+class BannerNet : public engine::WorldSystem<BannerNet> {
  public:
   explicit BannerNet(engine::World& world);
   ~BannerNet() override;
-  static BannerNet& Of(engine::World& world);
-  static BannerNet& Current();
 
   // `onComplete` runs on the SDK thread, at the earliest on the next frame; every call gets its
   // own answer.

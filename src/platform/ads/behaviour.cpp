@@ -38,11 +38,6 @@ bool ParseMode(std::string_view text, Mode* out) {
   return false;
 }
 
-Behaviour& Behaviour::Of(engine::World& world) {
-  if (Behaviour* b = world.GetSystem<Behaviour>()) return *b;
-  return world.AddSystem<Behaviour>();
-}
-
 void Behaviour::Set(Mode mode) {
   std::lock_guard lock(mutex_);
   base_ = mode;

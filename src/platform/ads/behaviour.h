@@ -26,13 +26,11 @@ std::vector<std::string> ModeNames();
 
 // The behaviour of both ad SDK stand-ins of one world; tests and the program change it at any
 // time, and each request follows the mode in force when it is made. Thread-safe.
-class Behaviour : public engine::System {
+class Behaviour : public engine::WorldSystem<Behaviour> {
  public:
   // A load answers after this much real time; a shown ad closes after kShowSeconds.
   static constexpr double kLoadSeconds = 0.5;
   static constexpr double kShowSeconds = 1.0;
-
-  static Behaviour& Of(engine::World& world);
 
   void Set(Mode mode);
   void Set(Format format, Mode mode);

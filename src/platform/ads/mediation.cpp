@@ -38,15 +38,6 @@ Mediation::Mediation(engine::World& world)
       banner_(*this, Format::Banner),
       mrec_(*this, Format::MRec) {}
 
-Mediation& Mediation::Of(engine::World& world) {
-  if (Mediation* m = world.GetSystem<Mediation>()) return *m;
-  return world.AddSystem<Mediation>(world);
-}
-
-Mediation& Mediation::Current() {
-  return Of(engine::World::Current());
-}
-
 void Mediation::Initialize(const std::vector<std::string>& adUnitIds) {
   Record("Initialize", adUnitIds);
   if (initialize_requested_) return;

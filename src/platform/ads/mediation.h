@@ -27,14 +27,12 @@ namespace ads {
 // Called on the main thread. Every event reaches its subscribers in the order they subscribed,
 // through the world's main-thread queue, never inside the call that caused it; timings run on the
 // real time of the world's clock, so a paused game (time scale 0) still gets its answers.
-class Mediation : public engine::System {
+class Mediation : public engine::WorldSystem<Mediation> {
  public:
   // The fully qualified name of the SDK's native plug-in class.
   static constexpr const char* kPluginClassName = "com.admediator.plugin.MediatorPlugin";
 
   explicit Mediation(engine::World& world);
-  static Mediation& Of(engine::World& world);
-  static Mediation& Current();
 
   platform::Event<> onInitialized;
 

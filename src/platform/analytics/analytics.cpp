@@ -14,15 +14,6 @@ Analytics::Analytics(engine::World& world)
 
 Analytics::~Analytics() = default;
 
-Analytics& Analytics::Of(engine::World& world) {
-  if (Analytics* a = world.GetSystem<Analytics>()) return *a;
-  return world.AddSystem<Analytics>(world);
-}
-
-Analytics& Analytics::Current() {
-  return Of(engine::World::Current());
-}
-
 void Analytics::LogEvent(const std::string& name) {
   LogEvent(name, {});
 }

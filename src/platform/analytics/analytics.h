@@ -59,12 +59,10 @@ struct App {
 // is unless switched off. The dependency check completes on a worker thread of the SDK, at the
 // earliest on the next frame. Every call is thread-safe; take the reference on the main thread
 // and hand it to the worker, since looking it up reaches into the world.
-class Analytics : public engine::System {
+class Analytics : public engine::WorldSystem<Analytics> {
  public:
   explicit Analytics(engine::World& world);
   ~Analytics() override;
-  static Analytics& Of(engine::World& world);
-  static Analytics& Current();
 
   void LogEvent(const std::string& name);
   void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);

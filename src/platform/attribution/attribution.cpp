@@ -15,15 +15,6 @@ Attribution::Attribution(engine::World& world)
 
 Attribution::~Attribution() = default;
 
-Attribution& Attribution::Of(engine::World& world) {
-  if (Attribution* a = world.GetSystem<Attribution>()) return *a;
-  return world.AddSystem<Attribution>(world);
-}
-
-Attribution& Attribution::Current() {
-  return Of(engine::World::Current());
-}
-
 void Attribution::PreInit(const std::string& appKey) {
   calls_.Add("PreInit");
   std::lock_guard lock(mutex_);

@@ -70,12 +70,10 @@ struct AdImpression {
 // The attribution SDK. Start callbacks run on a thread of its own, at the earliest on the next
 // frame: first the init callback, then the attribution callback. Impression reports go to the
 // event log (events.jsonl); the app key is kept for tests only, never written there. Thread-safe.
-class Attribution : public engine::System {
+class Attribution : public engine::WorldSystem<Attribution> {
  public:
   explicit Attribution(engine::World& world);
   ~Attribution() override;
-  static Attribution& Of(engine::World& world);
-  static Attribution& Current();
 
   void PreInit(const std::string& appKey);
   void Init(const std::string& appKey, const Config& config, const RemoteConfigSettings& remote);

@@ -59,15 +59,6 @@ Consent::Consent(engine::World& world) : core_(std::make_shared<ConsentCore>(wor
 
 Consent::~Consent() = default;
 
-Consent& Consent::Of(engine::World& world) {
-  if (Consent* c = world.GetSystem<Consent>()) return *c;
-  return world.AddSystem<Consent>(world);
-}
-
-Consent& Consent::Current() {
-  return Of(engine::World::Current());
-}
-
 void Consent::Update(const RequestParameters& parameters, ErrorCallback onDone) {
   std::vector<std::string> args{
       parameters.underAgeOfConsent ? "underage" : "of age",

@@ -67,14 +67,12 @@ using FormCallback =
 
 // The consent SDK. Its callbacks run on a thread of its own (at the earliest on the next frame);
 // a handler that touches the game posts itself to the main thread. Thread-safe.
-class Consent : public engine::System {
+class Consent : public engine::WorldSystem<Consent> {
  public:
   static constexpr double kDismissSeconds = 1.0;
 
   explicit Consent(engine::World& world);
   ~Consent() override;
-  static Consent& Of(engine::World& world);
-  static Consent& Current();
 
   void Update(const RequestParameters& parameters, ErrorCallback onDone);
   // False until an update has answered.

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/static.h"
+
 namespace navigation {
 
 using engine::Vector3;
 
 namespace {
-std::vector<engine::Ref<HUDNavigationElement>> g_elements;
-const bool g_registered = [] {
-  engine::StaticResets::Register([] { g_elements.clear(); });
-  return true;
-}();
+engine::Static<std::vector<engine::Ref<HUDNavigationElement>>> g_elements;
 }  // namespace
 
 void HUDNavigationSystem::Add(HUDNavigationElement& element) {
-  (void)g_registered;
   g_elements.emplace_back(&element);
 }
 

@@ -11,12 +11,7 @@
 
 namespace platform {
 
-EventLog::EventLog(engine::Logger& failures) : failures_(failures) {}
-
-EventLog& EventLog::Of(engine::World& world) {
-  if (EventLog* e = world.GetSystem<EventLog>()) return *e;
-  return world.AddSystem<EventLog>(world.failures());
-}
+EventLog::EventLog(engine::World& world) : failures_(world.failures()) {}
 
 bool EventLog::OpenFile(const std::filesystem::path& path) {
   std::lock_guard lock(mutex_);

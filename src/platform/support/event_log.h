@@ -20,12 +20,10 @@ namespace platform {
 // Every line is kept in memory for the run (tests and the program's event commands read it) and,
 // once a file is opened, appended to it as well. A line that cannot be written whole is taken
 // back out, so the file never holds half a line. Thread-safe.
-class EventLog : public engine::System {
+class EventLog : public engine::WorldSystem<EventLog> {
  public:
-  // `failures` hears of a file that cannot be opened or written.
-  explicit EventLog(engine::Logger& failures);
-
-  static EventLog& Of(engine::World& world);
+  // The world's failure channel hears of a file that cannot be opened or written.
+  explicit EventLog(engine::World& world);
 
   // Appends every later line to `path` too. False, with a failure line, when it cannot be
   // opened or is not a regular file (a directory, a device).

@@ -1,19 +1,15 @@
 #include "platform/vehicle/accelerometer.h"
 
+#include "engine/static.h"
 #include "engine/world.h"
 
 namespace vehicle {
 
 namespace {
-std::shared_ptr<Accelerometer> g_source;
-const bool g_registered = [] {
-  engine::StaticResets::Register([] { g_source.reset(); });
-  return true;
-}();
+engine::Static<std::shared_ptr<Accelerometer>> g_source;
 }  // namespace
 
 void Accelerometer::Install(std::shared_ptr<Accelerometer> source) {
-  (void)g_registered;
   g_source = std::move(source);
 }
 

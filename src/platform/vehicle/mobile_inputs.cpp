@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/static.h"
 #include "platform/vehicle/accelerometer.h"
 
 namespace vehicle {
 
 namespace {
-engine::Ref<MobileInputs> g_instance;
-const bool g_registered = [] {
-  engine::StaticResets::Register([] { g_instance.reset(); });
-  return true;
-}();
+engine::StaticRef<MobileInputs> g_instance;
 
 float Read(const engine::Ref<InputButton>& button) {
   return button && button->isActiveAndEnabled() ? std::clamp(button->ReadInput(), 0.0f, 1.0f)
@@ -24,7 +21,6 @@ void Show(const engine::Ref<engine::Component>& control, bool on) {
 }  // namespace
 
 engine::Ref<MobileInputs> MobileInputs::instance() {
-  (void)g_registered;
   return g_instance && g_instance->isActiveAndEnabled() ? g_instance : engine::Ref<MobileInputs>();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/vehicle/scene_manager.h"
 
+#include "engine/static.h"
 #include "engine/world.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_camera.h"
@@ -11,13 +12,8 @@ struct State {
   engine::Ref<CarController> vehicle;
   engine::Ref<VehicleCamera> camera;
 };
-State g_state;
-const bool g_registered = [] {
-  engine::StaticResets::Register([] { g_state = State{}; });
-  return true;
-}();
+engine::Static<State> g_state;
 State& Current() {
-  (void)g_registered;
   return g_state;
 }
 }  // namespace

@@ -1,19 +1,15 @@
 #include "platform/vehicle/settings.h"
 
+#include "engine/static.h"
 #include "engine/world.h"
 
 namespace vehicle {
 
 namespace {
-ControlScheme g_scheme = ControlScheme::TouchButtons;
-const bool g_registered = [] {
-  engine::StaticResets::Register([] { g_scheme = ControlScheme::TouchButtons; });
-  return true;
-}();
+engine::Static<ControlScheme> g_scheme{ControlScheme::TouchButtons};
 }  // namespace
 
 ControlScheme Settings::controlScheme() {
-  (void)g_registered;
   return g_scheme;
 }
 
