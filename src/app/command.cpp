@@ -50,6 +50,12 @@ std::vector<std::string> Split(const std::string& text, size_t words, bool keepR
     }
     if (text[start] == kQuote) {
       const size_t close = QuoteEnd(text, start);
+      // A quote that follows a closing one without a space opens no word of its own for the
+      // comment check; here it may find no close. The rest is then one word, never a new start.
+      if (close == std::string::npos) {
+        out.push_back(text.substr(start));
+        break;
+      }
       out.push_back(text.substr(start + 1, close - start - 1));
       pos = close + 1;
       continue;

@@ -43,7 +43,10 @@ TEST(CommandLine, RefusesWhatItCannotParse) {
   for (const std::string line :
        {"jump", "tap", "tap A B", "wait x", "slide S high", "expect weather sunny", "expect scene",
         "until timescale fast", "move 1", "tap \"AcceptBtn", "type F \"a # b", "drag DragPanel 5",
-        "drag DragPanel left 5"}) {
+        "drag DragPanel left 5",
+        // Found by the fuzzer: a quote right after a closing one, never closed itself, once
+        // sent the word splitter back to the start of the line for ever.
+        "wait \"\" \"\"\"\"\"\"\"1e999"}) {
     auto r = app::ParseLine(line);
     EXPECT_FALSE(r.command) << line;
     EXPECT_FALSE(r.error.empty()) << line;
