@@ -1,5 +1,6 @@
 // Fuzz target for the script language: every line of the input goes through the command parser,
-// every word through the number routine, and the words of the first line through the program's
+// every word through the number routine, the line through the escaping of printed text (nothing
+// that could drive a terminal may come out), and the words of the first line through the program's
 // option parser. None of them may crash, throw or hand the interpreter a number it cannot use.
 #include <cfloat>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "app/command.h"
 #include "app/number.h"
 #include "app/options.h"
+#include "app/printable_text.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t end = std::min(input.find('\n', start), input.size());
     const std::string line(input.substr(start, end - start));
     CheckLine(line);
+    for (const char c : app::Printable(line)) {
+      const auto byte = static_cast<unsigned char>(c);
+      Require(byte >= 0x20 && byte != 0x7F);
+    }
     for (const std::string& word : Words(line)) {
       const app::ParsedNumber n = app::ParseNumber(word);
       Require(Usable(n.value));

@@ -1,5 +1,7 @@
 #include "app/interpreter.h"
 
+#include "app/printable_text.h"
+
 #include "app/conditions.h"
 #include "app/help.h"
 #include "engine/device.h"
@@ -110,18 +112,19 @@ void Interpreter::PrintPrefs(const std::string& prefix) {
   bool any = false;
   for (const auto& [key, value] : engine::Prefs::Of(world_).values()) {
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
-    out_ << key << " = " << PrefText(value) << "\n";
+    out_ << Printable(key) << " = " << Printable(PrefText(value)) << "\n";
     any = true;
   }
   if (!any)
-    out_ << (prefix.empty() ? "no stored keys" : "no stored keys start with " + prefix) << "\n";
+    out_ << (prefix.empty() ? "no stored keys" : "no stored keys start with " + Printable(prefix))
+         << "\n";
 }
 
 void Interpreter::PrintNewEvents() {
   const auto names = game_.EventNames();
   if (events_seen_ >= names.size())
     out_ << (events_seen_ == 0 ? "no events yet" : "no new events") << "\n";
-  for (size_t i = events_seen_; i < names.size(); ++i) out_ << names[i] << "\n";
+  for (size_t i = events_seen_; i < names.size(); ++i) out_ << Printable(names[i]) << "\n";
   events_seen_ = names.size();
 }
 

@@ -1,5 +1,7 @@
 #include "app/live_game.h"
 
+#include "app/printable_text.h"
+
 #include <algorithm>
 #include "app/screen_view.h"
 #include "engine/date_text.h"
@@ -101,15 +103,16 @@ void LiveGame::Look(std::ostream& out) {
 }
 
 void LiveGame::State(std::ostream& out) {
-  out << "scene " << world_.activeSceneName() << "\n"
+  out << "scene " << Printable(world_.activeSceneName()) << "\n"
       << "coins " << game::SaveData::Coins.Get() << "\n"
       << "timescale " << engine::DefaultFloatText(world_.time().timeScale()) << "\n"
       << "clock " << ClockLine(engine::Device::Of(world_).clock()) << "\n";
   if (auto truck = vehicle::SceneManager::activePlayerVehicle()) {
     const engine::Vector3 p = truck->transform().position();
-    out << "truck " << truck->name() << "  speed " << engine::FixedDecimals(truck->speed, 1)
-        << " km/h  position " << engine::FixedDecimals(p.x, 1) << " "
-        << engine::FixedDecimals(p.y, 1) << " " << engine::FixedDecimals(p.z, 1) << "\n";
+    out << "truck " << Printable(truck->name()) << "  speed "
+        << engine::FixedDecimals(truck->speed, 1) << " km/h  position "
+        << engine::FixedDecimals(p.x, 1) << " " << engine::FixedDecimals(p.y, 1) << " "
+        << engine::FixedDecimals(p.z, 1) << "\n";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/interpreter.h"
 #include "app/live_game.h"
 #include "app/machine_clock.h"
+#include "app/printable_text.h"
 #include "engine/device.h"
 #include "engine/prefs_sqlite.h"
 #include "engine/settings.h"
@@ -22,17 +23,17 @@ namespace {
 // too, however the game's log is switched.
 void ConnectLog(engine::World& world, std::ostream& err) {
   world.log().AddSink([&err](const engine::LogEntry& e) {
-    err << "[" << engine::ToString(e.level) << "] " << e.text << "\n";
+    err << "[" << engine::ToString(e.level) << "] " << Printable(e.text) << "\n";
   });
   world.failures().AddSink([&err](const engine::LogEntry& e) {
-    err << "truckgame: " << e.text << "\n" << std::flush;
+    err << "truckgame: " << Printable(e.text) << "\n" << std::flush;
   });
 }
 
 // A web address the game opens is shown, since there is no browser to open it in.
 void ReportOpenedAddresses(engine::World& world, std::ostream& out, size_t& seen) {
   const auto& urls = engine::Device::Of(world).openedURLs();
-  for (; seen < urls.size(); ++seen) out << "opened web address " << urls[seen] << "\n";
+  for (; seen < urls.size(); ++seen) out << "opened web address " << Printable(urls[seen]) << "\n";
 }
 
 }  // namespace
@@ -47,14 +48,14 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
 
   const std::filesystem::path dataDir = ResolveDataDir(options);
   if (auto refusal = engine::OpenPrefs(world, dataDir)) {
-    err << "truckgame: " << *refusal << "\n";
+    err << "truckgame: " << Printable(*refusal) << "\n";
     return kFailed;
   }
   if (auto problem = engine::Settings::Of(world).LoadFile(dataDir / "settings.json");
       !problem.empty())
-    err << "truckgame: " << problem << "\n";
+    err << "truckgame: " << Printable(problem) << "\n";
   if (auto problem = game::ConfigureGame(world, {dataDir, options.ads}); !problem.empty()) {
-    err << "truckgame: " << problem << "\n";
+    err << "truckgame: " << Printable(problem) << "\n";
     return kUnparsable;
   }
 
@@ -76,22 +77,22 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
     if (!parsed.error.empty()) {
       error = parsed.error;
       if (!interactive) {
-        out << "line " << lineNumber << ": " << error << "\n";
+        out << "line " << lineNumber << ": " << Printable(error) << "\n";
         result = kUnparsable;
         break;
       }
     } else if (parsed.command) {
-      if (options.echo) out << "> " << line << "\n";
+      if (options.echo) out << "> " << Printable(line) << "\n";
       error = interpreter.Execute(*parsed.command);
       ReportOpenedAddresses(world, out, urlsSeen);
       if (!error.empty() && !interactive) {
-        out << "line " << lineNumber << ": " << error << "\n";
+        out << "line " << lineNumber << ": " << Printable(error) << "\n";
         result = kFailed;
         break;
       }
     }
     if (interactive) {
-      if (!error.empty()) out << "error: " << error << "\n";
+      if (!error.empty()) out << "error: " << Printable(error) << "\n";
       if (!interpreter.quitRequested()) out << "> " << std::flush;
     }
   }

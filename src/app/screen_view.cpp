@@ -1,5 +1,7 @@
 #include "app/screen_view.h"
 
+#include "app/printable_text.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,8 +71,9 @@ bool Print(const GameObject& go, int depth, std::ostream& out) {
     any = Print(child->gameObject(), depth + 1, below) || any;
   const std::string own = Describe(go);
   if (own.empty() && !any) return false;
-  out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.name();
-  if (!own.empty()) out << ": " << own;
+  // Names and texts may hold anything a player typed or a store kept: one line each, always.
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << Printable(go.name());
+  if (!own.empty()) out << ": " << Printable(own);
   out << "\n" << below.str();
   return true;
 }
@@ -109,13 +112,13 @@ std::string ShowroomTruck() {
 }  // namespace
 
 void PrintScreen(engine::World& world, std::ostream& out) {
-  out << "scene " << world.activeSceneName() << "  timescale "
+  out << "scene " << Printable(world.activeSceneName()) << "  timescale "
       << engine::DefaultFloatText(world.time().timeScale()) << "  volume "
       << engine::DefaultFloatText(engine::AudioListener::volume()) << "\n";
   if (const std::string ads = AdsOnScreen(world); !ads.empty())
-    out << "ads on screen: " << ads << "\n";
+    out << "ads on screen: " << Printable(ads) << "\n";
   if (const std::string truck = ShowroomTruck(); !truck.empty())
-    out << "in the showroom: " << truck << "\n";
+    out << "in the showroom: " << Printable(truck) << "\n";
   for (engine::GameObject* root : world.Roots()) Print(*root, 0, out);
 }
 

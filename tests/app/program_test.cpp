@@ -9,6 +9,8 @@
 
 #include "app/program.h"
 #include "engine/date_time.h"
+#include "engine/prefs_sqlite.h"
+#include "engine/world.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -80,6 +82,27 @@ TEST(Program, AtTheTerminalABadNumberIsAMessageAndTheSessionGoesOn) {
             std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("scene Privacy"), std::string::npos) << out.str();
+}
+
+// A stored name can hold anything: printed, it stays on its line and cannot drive the terminal,
+// while a script still compares the real value.
+TEST(Program, StoredTextIsPrintedEscapedAndComparedAsItIs) {
+  TempDir dir;
+  const auto data = dir.path() / "data";
+  {
+    engine::World world;
+    ASSERT_EQ(engine::OpenPrefs(world, data), std::nullopt);
+    engine::Prefs& prefs = engine::Prefs::Of(world);
+    prefs.SetString("PlayerName", "Bob\nEve\x1b[31m\xff");
+    prefs.SetString("PlayerAge", "1\x1b[2J");
+    world.Quit();
+  }
+  const auto run = RunTruckgame(data, "prefs Player\nexpect pref PlayerAge 1\x1b[2J\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("PlayerName = Bob\\nEve\\e[31m\\xff\n"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("PlayerAge = 1\\e[2J\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
 }
 
 TEST(Program, AcceptedNoticeIsRememberedOnTheSameDataFolder) {
