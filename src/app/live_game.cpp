@@ -3,6 +3,7 @@
 #include "app/printable_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include "app/screen_view.h"
 #include "engine/date_text.h"
 #include "engine/device.h"
@@ -14,6 +15,7 @@
 #include "platform/ads/mediation.h"
 #include "platform/analytics/analytics.h"
 #include "platform/character/third_person_character.h"
+#include "platform/navigation/hud_navigation.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/scene_manager.h"
 #include "state/save_data.h"
@@ -113,6 +115,20 @@ void LiveGame::State(std::ostream& out) {
         << engine::FixedDecimals(truck->speed, 1) << " km/h  position "
         << engine::FixedDecimals(p.x, 1) << " " << engine::FixedDecimals(p.y, 1) << " "
         << engine::FixedDecimals(p.z, 1) << "\n";
+  }
+  // The HUD's markers, as a player sees them: what, how far, and which way from the view.
+  for (const auto& marker : world_.FindObjectsOfType<navigation::HUDNavigationElement>()) {
+    if (!marker->isTracked) continue;
+    const engine::GameObject& target = marker->gameObject();
+    const engine::Transform* parent = target.transform().parent();
+    const float bearing = marker->bearing;
+    out << "marker " << (parent ? parent->gameObject().name() + "/" : "") << target.name() << "  "
+        << engine::FixedDecimals(marker->distance, 1) << " m  bearing "
+        << engine::FixedDecimals(std::abs(bearing), 0)
+        << (std::abs(bearing) < 0.5f ? " ahead"
+            : bearing > 0            ? " right"
+                                     : " left")
+        << (marker->isOnScreen ? "" : ", off screen") << "\n";
   }
 }
 

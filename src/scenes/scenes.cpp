@@ -17,8 +17,10 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(SceneName::CarSelection, scenes::BuildCarSelection);
   world.RegisterScene(SceneName::ModeSelection, scenes::BuildModeSelection);
   world.RegisterScene(SceneName::LevelSelection, scenes::BuildLevelSelection);
-  // The level, open-world and city scenes are not built yet: a load of one ends in the loading
-  // screen's fallback, the main menu.
+  world.RegisterScene(SceneName::CareerMode, scenes::BuildCareerMode);
+  world.RegisterScene(SceneName::StuntMode, scenes::BuildStuntMode);
+  // The open-world and city scenes are not built yet: a load of one ends in the loading screen's
+  // fallback, the main menu.
 }
 
 std::string ConfigureGame(engine::World& world, const GameConfig& config) {

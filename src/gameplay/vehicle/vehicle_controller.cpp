@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/static.h"
+#include "gameplay/modes/career_controller.h"
 #include "gameplay/vehicle/mardel_aero_dynamics.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 #include "platform/vehicle/car_controller.h"
@@ -71,13 +72,17 @@ void VehicleController::ApplyDownForce() {
   if (_aeroDynamics) _aeroDynamics->GroundHit = found;
 }
 
-engine::Ref<Mardel_UIController> VehicleController::ModeBrake() const {
-  return {};  // the career and city controllers are not part of the game yet
+bool VehicleController::DragEases() const {
+  if (SaveData::CurrentMode == kCareer) {
+    const engine::Ref<CareerController> career = CareerController::instance;
+    // A level without a brake button never holds the brake.
+    return career && !(career->Brake && career->Brake->isPressing);
+  }
+  return false;  // the city's controller is not part of the game yet
 }
 
 void VehicleController::SmoothDragTransition(float targetDrag) {
-  auto brake = ModeBrake();
-  if (!brake || brake->isPressing || !Rigidbody) return;
+  if (!DragEases() || !Rigidbody) return;
   const float drag = Rigidbody->drag();
   Rigidbody->set_drag(drag +
                       (targetDrag - drag) * std::clamp(2.0f * time().deltaTime(), 0.0f, 1.0f));

@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
-#include "gameplay/vehicle/mardel_ui_controller.h"
 
 namespace game {
 
@@ -50,9 +49,9 @@ class VehicleController : public engine::Component {
   void RotateWhileInAir();
 
  private:
-  // The brake button of the career or city controller: while it is held, the drag stays where
-  // the brake put it. Missing without such a controller.
-  engine::Ref<Mardel_UIController> ModeBrake() const;
+  // The drag eases only in career levels and the city, with the mode's controller there and its
+  // brake not held: while the brake is held, the drag stays where the brake put it.
+  bool DragEases() const;
 };
 
 }  // namespace game

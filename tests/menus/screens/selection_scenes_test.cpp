@@ -112,7 +112,7 @@ TEST_F(SelectionScenes, TheDragPanelStillTurnsTheCameraInTheGarageViewAndItsCont
   EXPECT_FALSE(FindShown(world, "canvas_1"));
 }
 
-TEST_F(SelectionScenes, TheLevelScenesStillToComeEndInTheMainMenu) {
+TEST_F(SelectionScenes, PlayOpensTheLevelAndTheModesStillToComeEndInTheMainMenu) {
   SaveData::CompletedLevel = 0;
   Reach(SceneName::ModeSelection);
   ASSERT_TRUE(Tap(world, "CareerModeSelect"));
@@ -124,7 +124,7 @@ TEST_F(SelectionScenes, TheLevelScenesStillToComeEndInTheMainMenu) {
   const int interstitials = AdCalls("interstitial.Show");
   ASSERT_TRUE(Tap(world, "PlayBtn"));
   EXPECT_EQ(SaveData::FakeLoading.Get(), "CareerMode");
-  EXPECT_TRUE(LoadingLeadsTo("MainMenu"));
+  EXPECT_TRUE(LoadingLeadsTo("CareerMode"));
   EXPECT_EQ(AdCalls("interstitial.Show"), interstitials + 1);
 
   for (const char* mode : {"OpenWorldModeSelect", "CityModeSelect"}) {
