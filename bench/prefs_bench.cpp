@@ -5,9 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "../tests/support/temp_dir.h"
-
 #include "engine/prefs_sqlite.h"
+#include "engine/temp_dir.h"
 #include "engine/world.h"
 #include "state/save_data.h"
 
@@ -25,7 +24,7 @@ class StoreWorld {
   engine::World& world() { return world_; }
 
  private:
-  testing_support::TempDir folder_;  // outlives the world, which closes the store
+  engine::TempDir folder_;  // outlives the world, which closes the store
   engine::World world_;
 };
 

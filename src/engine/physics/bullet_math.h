@@ -1,6 +1,7 @@
 #pragma once
 
-// Conversions between the engine's glm maths and Bullet's.
+// Conversions between the engine's glm maths and Bullet's: part of the extension API for
+// packages built on Bullet (docs/physics.md).
 
 #include <LinearMath/btTransform.h>
 

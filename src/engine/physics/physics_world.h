@@ -47,8 +47,9 @@ class PhysicsWorld : public WorldSystem<PhysicsWorld> {
   Vector3 gravity() const { return gravity_; }
   void set_gravity(const Vector3& gravity);
 
-  // Brings new, changed and removed bodies and colliders into Bullet. Steps and queries do it
-  // themselves; packages that reach into Bullet between steps call it first.
+  // The extension API for packages built on Bullet (docs/physics.md). Sync brings new, changed
+  // and removed bodies and colliders into Bullet; steps and queries do it themselves, packages
+  // that reach into Bullet between steps call it first.
   void Sync();
   btDynamicsWorld& bullet();
 

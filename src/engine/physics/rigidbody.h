@@ -64,9 +64,9 @@ class Rigidbody : public Component {
   void WakeUp();
   bool IsSleeping() const;
 
-  // For packages built on the physics engine (the vehicle): the Bullet body with its shapes
-  // current, or nullptr while the body is out of the world. The generation changes whenever the
-  // Bullet body is replaced.
+  // The extension API for packages built on Bullet (docs/physics.md): the Bullet body with its
+  // shapes current, or nullptr while the body is out of the world. The generation changes whenever
+  // the Bullet body is replaced.
   btRigidBody* bulletBody();
   uint64_t bodyGeneration() const { return generation_; }
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/physics/rigidbody.h"
+#include "services/ads.h"
+#include "truck.h"
