@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/sprite.h"
+#include "gameplay/missions/missions_data.h"
+#include "gameplay/missions/phone_mission.h"
+#include "gameplay/missions/timer.h"
+
+namespace game {
+
+// What a job's slot decides, beyond its record: the counter the pick-ups raise and the record's
+// count it must reach (none for the speed jobs, whose goal is the truck's speed), the HUD icon and
+// whether it animates, and the event logged at the start.
+struct MissionSlot {
+  int PhoneMission::*counter;
+  int MissionsData::*required;
+  engine::Sprite Timer::*icon;
+  bool animateIcon;
+  const char* startEvent;
+};
+
+inline const std::array<MissionSlot, PhoneMission::kRecords> kMissionSlots = {{
+    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {&PhoneMission::CoinCollectValue, &MissionsData::CoinCollectValueReq, &Timer::coinSprite, true,
+     "ZR_Mission_Accept_COIN"},
+    {&PhoneMission::FuelsCollectValue, &MissionsData::FuelCollectValueReq, &Timer::fuelSprite, true,
+     "ZR_Mission_Accept_FUEL"},
+    {&PhoneMission::TrashBagCollectValue, &MissionsData::TrashBagCollectValueReq,
+     &Timer::garbageSprite, true, "ZR_Mission_Accept_TrashCollect"},
+    {&PhoneMission::ParkingValue, &MissionsData::ParkingValueReq, &Timer::dustbinSprite, true,
+     "ZR_Mission_Accept_DustbinThrow"},
+    {&PhoneMission::CheckPointCollectValue, &MissionsData::CheckPointCollectValueReq,
+     &Timer::checkPointSprite, true, "ZR_Mission_Accept_CHECKPOINT"},
+    {&PhoneMission::ParkingValue, &MissionsData::ParkingValueReq, &Timer::dustbinSprite, true,
+     "ZR_Mission_Accept_Dustbin"},
+    {&PhoneMission::StuntsValue, &MissionsData::StuntsValueReq, &Timer::StuntSprite, false,
+     "ZR_Mission_Accept_MEGARAMP"},
+}};
+
+// The slot of a running or offered job; callers check the number is 1 to 10.
+inline const MissionSlot& SlotOf(int missionType) {
+  return kMissionSlots[static_cast<size_t>(missionType - 1)];
+}
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#include "gameplay/missions/phone_mission.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gameplay/missions/show_if_set.h"
+#include "gameplay/missions/timer.h"
+#include "gameplay/missions/typewriter_text.h"
+#include "platform/analytics/analytics.h"
+#include "services/ads_calling.h"
+#include "services/interstitial_request.h"
+#include "state/save_data.h"
+
+namespace game {
+
+engine::StaticRef<PhoneMission> PhoneMission::Instance;
+
+namespace {
+
+// Slot 1 to 10 of a phone, const or not.
+template <class Phone>
+auto RecordOf(Phone& phone, int missionType) -> decltype(&phone.Mission1) {
+  switch (missionType) {
+    case 1:
+      return &phone.Mission1;
+    case 2:
+      return &phone.Mission2;
+    case 3:
+      return &phone.Mission3;
+    case 4:
+      return &phone.Mission4;
+    case 5:
+      return &phone.Mission5;
+    case 6:
+      return &phone.Mission6;
+    case 7:
+      return &phone.Mission7;
+    case 8:
+      return &phone.Mission8;
+    case 9:
+      return &phone.Mission9;
+    case 10:
+      return &phone.Mission10;
+    default:
+      return nullptr;
+  }
+}
+
+bool IsRecordNumber(int n) {
+  return n >= 0 && n < PhoneMission::kRecords;
+}
+
+}  // namespace
+
+void PhoneMission::Awake() {
+  Instance = this;
+}
+
+void PhoneMission::Start() {
+  modeNumber = SaveData::CurrentMode;
+}
+
+void PhoneMission::Update() {
+  if (modeNumber == 0 || modeNumber == 2) return;  // career and stunt levels have no phone
+  OfferClock();
+  TestGoal();
+}
+
+void PhoneMission::OfferClock() {
+  if (IsMissionTimer) MissionTime -= time().deltaTime();
+  if (MissionTime < 0.0f && IsAcceptActive) Ring();
+}
+
+void PhoneMission::Ring() {
+  time().set_timeScale(kRingTimeScale);
+  IsMissionTimer = false;
+  SetCityPaused(false);
+  ResetCityInput();
+  const int n = DrawRecordNumber();
+  const MissionsData& record = *Record(n + 1);
+  if (TitleText) TitleText->set_text(record.MissionTitle);
+  if (ObjectiveText) ObjectiveText->set_text(record.MissionDescription);
+  ShowIfSet(PhonePanel, true);
+  MissionType = n + 1;
+  if (n <= 2) CanCheckMission = false;  // a speed job
+  IsAcceptActive = false;
+}
+
+int PhoneMission::DrawRecordNumber() {
+  // The list may come from a setting; a number that names no record is dropped once, said.
+  const auto unfit = std::remove_if(MissionNumbers.begin(), MissionNumbers.end(),
+                                    [](int n) { return !IsRecordNumber(n); });
+  for (auto it = unfit; it != MissionNumbers.end(); ++it)
+    world().log().Warning("PhoneMission: job number " + std::to_string(*it) +
+                          " names no record (0 to 9) and is left out");
+  MissionNumbers.erase(unfit, MissionNumbers.end());
+  if (MissionNumbers.empty()) return 0;
+  const int r = world().random().Range(0, static_cast<int>(MissionNumbers.size()));
+  return MissionNumbers[static_cast<size_t>(r)];
+}
+
+void PhoneMission::AcceptMission() {
+  if (const MissionsData* record = Record(MissionType)) {
+    if (ObjectivePanelText) ObjectivePanelText->set_text(record->MissionDescription);
+    if (Writer && ObjectivePanelText) Writer->fullText = ObjectivePanelText->text();
+  }
+  ShowIfSet(PhonePanel, false);
+  ShowIfSet(ObjectiveMission, true);  // the typewriter types the briefing out
+  ShowInterstitial();
+  // Play stays at the ring's 0.1 until the job starts.
+}
+
+void PhoneMission::RejectMission() {
+  time().set_timeScale(1.0f);
+  if (InCity()) SetCityPaused(false);
+  ShowIfSet(PhonePanel, false);
+  ResetProperties(ResetOptions::All);
+  IsAcceptActive = true;
+  IsMissionTimer = true;
+  TopUpFuel();
+  TopUpCityHealthCopy();
+  IsRejectMission = true;
+  StartCoroutine(Delay());
+  CanCheckMission = false;
+  ShowInterstitial();
+  analytics::Analytics::Of(world()).LogEvent("ZR_Mission_REJECT");
+}
+
+void PhoneMission::ResetProperties(ResetOptions options) {
+  const auto has = [options](ResetOptions flag) { return (options & flag) == flag; };
+  if (has(ResetOptions::MissionType)) MissionType = kNoJob;
+  if (has(ResetOptions::TempSpeed)) TempSpeed = 0.0f;
+  if (has(ResetOptions::CoinCollectValue)) CoinCollectValue = 0;
+  if (has(ResetOptions::FuelsCollectValue)) FuelsCollectValue = 0;
+  if (has(ResetOptions::CheckPointCollectValue)) CheckPointCollectValue = 0;
+  if (has(ResetOptions::TrashBagCollectValue)) TrashBagCollectValue = 0;
+  if (has(ResetOptions::IsMissionTimer)) IsMissionTimer = false;
+  if (has(ResetOptions::MissionTime)) MissionTime = MissionTimeTotal;
+  if (has(ResetOptions::ParkingValue)) ParkingValue = 0;
+  if (has(ResetOptions::StuntsValue)) StuntsValue = 0;
+  if (!timer) return;
+  if (has(ResetOptions::TimerIsTimer)) timer->IsTimer = false;
+  if (has(ResetOptions::TimerUI)) ShowIfSet(timer->TimerUI, false);
+  if (has(ResetOptions::CollectionUI)) {
+    ShowIfSet(timer->CollectionUI, false);
+    ShowIfSet(timer->MissionUI, false);
+  }
+}
+
+bool PhoneMission::ShouldPlayerBeInCar() const {
+  const MissionsData* record = Record(MissionType);
+  return record ? record->ShouldPlayerBeInCar : true;
+}
+
+void PhoneMission::CashHudsSet(bool b) {
+  ShowIfSet(Mission4.CashHuds, b);
+}
+
+void PhoneMission::FuelHudsSet(bool b) {
+  ShowIfSet(Mission5.FuelHuds, b);
+}
+
+void PhoneMission::TrashBagHudsSet(bool b) {
+  ShowIfSet(Mission6.TrashBagHuds, b);
+}
+
+void PhoneMission::CheckpointHudsSet(bool b) {
+  ShowIfSet(Mission8.CheckpointHuds, b);
+}
+
+void PhoneMission::ParkingPointsSet(bool b, const MissionsData& mission) {
+  ShowIfSet(mission.ParkingPoints, b);
+}
+
+void PhoneMission::ShowInterstitial() {
+  RequestInterstitial();
+}
+
+void PhoneMission::ShowBigBanner() {
+  if (auto ads = AdsCalling()) ads->showingMRECBanner();
+}
+
+void PhoneMission::HideBigBanner() {
+  if (auto ads = AdsCalling()) {
+    ads->showingBanner();
+    ads->hidingMRECBanner();
+  }
+}
+
+MissionsData* PhoneMission::Record(int missionType) {
+  return RecordOf(*this, missionType);
+}
+
+const MissionsData* PhoneMission::Record(int missionType) const {
+  return RecordOf(*this, missionType);
+}
+
+void PhoneMission::TopUpFuel() {
+  // The fuel tank tops up here (kFuelTopUp at kLowFuel or less) once the game has one.
+}
+
+engine::Routine PhoneMission::Delay() {
+  co_await engine::WaitRealSeconds(kCheckDelaySeconds);
+  CanCheckMission = !IsRejectMission;
+}
+
+engine::Routine PhoneMission::MissionWait() {
+  co_await engine::WaitRealSeconds(kExitButtonSeconds);
+  ShowIfSet(CarExitBtn, false);
+}
+
+}  // namespace game

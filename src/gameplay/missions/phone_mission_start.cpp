@@ -1,0 +1,134 @@
+// The job's start: the briefing's OK button.
+
+#include <string>
+
+#include "engine/physics/rigidbody.h"
+#include "gameplay/missions/mission_slots.h"
+#include "gameplay/missions/phone_mission.h"
+#include "gameplay/missions/show_if_set.h"
+#include "gameplay/missions/timer.h"
+#include "platform/analytics/analytics.h"
+#include "platform/vehicle/car_controller.h"
+
+namespace game {
+
+namespace {
+
+bool IsSpeedJob(int missionType) {
+  return missionType >= 1 && missionType <= 3;
+}
+
+}  // namespace
+
+void PhoneMission::StartMission() {
+  const bool inTruck = ShouldPlayerBeInCar();
+  if (inTruck) BoardTruck();
+  if (const MissionsData* record = Record(MissionType); record && timer) {
+    if (IsSpeedJob(MissionType) && inTruck) StopTruck();
+    SetUpJobHud(MissionType, *record);
+    if (!IsSpeedJob(MissionType)) ShowJobMarkers(MissionType, *record);
+    if (MissionType == kStuntJob) PlaceTruckAtRamp();
+    analytics::Analytics::Of(world()).LogEvent(SlotOf(MissionType).startEvent);
+  }
+
+  time().set_timeScale(1.0f);
+  SetCityPaused(false);
+  ResetCityInput();
+  ShowIfSet(PhonePanel, false);
+  ShowIfSet(ObjectiveMission, false);
+  IsMissionTimer = false;
+  TempSpeed = 0.0f;
+  ParkingValue = CoinCollectValue = FuelsCollectValue = CheckPointCollectValue =
+      TrashBagCollectValue = 0;
+  MissionTime = MissionTimeTotal;
+  if (timer) {
+    timer->IsTimer = true;  // the countdown's seconds are spent from the job's time
+    ShowIfSet(timer->TimerUI, true);
+  }
+  ShowIfSet(SpeedChecks, false);
+  TopUpFuel();
+  TopUpCityHealthCopy();
+  IsRejectMission = false;
+  StartCoroutine(Delay());
+  if (InCity()) HoldTruckForCountdown();
+  StartCoroutine(MissionWait());
+}
+
+void PhoneMission::SetUpJobHud(int missionType, const MissionsData& record) {
+  Timer& hud = *timer;
+  hud.time = record.MissionTime;
+  if (hud.GenericObjectiveText) hud.GenericObjectiveText->gameObject().SetActive(true);
+  ShowIfSet(hud.CollectionUI, true);
+  ShowIfSet(hud.MissionUI, true);
+  const MissionSlot& slot = SlotOf(missionType);
+  if (IsSpeedJob(missionType)) {
+    // The icon, title and description keep what they show.
+    if (hud.GenericObjectiveText) hud.GenericObjectiveText->set_text(record.MissionObjective);
+  } else {
+    if (hud.GenericObjectiveText)
+      hud.GenericObjectiveText->set_text(record.MissionObjective +
+                                         std::to_string(record.*slot.required));
+    if (hud.IconImg) hud.IconImg->sprite = hud.*slot.icon;
+    if (hud.Title) hud.Title->set_text(record.MissionTitle);
+    if (hud.Description) hud.Description->set_text(record.MissionDescription);
+  }
+  if (hud.IconImg) hud.IconImg->SetNativeSize();
+  if (slot.animateIcon)
+    hud.PlayIconAnim();
+  else
+    hud.PauseIconAnim();
+}
+
+void PhoneMission::ShowJobMarkers(int missionType, const MissionsData& record) {
+  switch (missionType) {
+    case kCoinJob:
+      CashHudsSet(true);
+      break;
+    case kFuelJob:
+      FuelHudsSet(true);
+      break;
+    case kTrashBagJob:
+      TrashBagHudsSet(true);
+      ShowIfSet(record.TrashBags, true);
+      break;
+    case kDustbinThenSiteJob:
+    case kDustbinJob:
+      ParkingPointsSet(true, record);
+      break;
+    case kCheckPointJob:
+      ShowIfSet(record.CheckPoints, true);
+      CheckpointHudsSet(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void PhoneMission::StopTruck() {
+  const engine::Ref<engine::GameObject> truck = DrivenTruck();
+  if (!truck) return;
+  if (auto car = truck->GetComponent<vehicle::CarController>()) car->speed = 0.0f;
+  auto body = truck->GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  if (InCity()) {
+    body->set_isKinematic(true);  // the countdown lets it go
+  } else {
+    // Nothing in the open world would let a held truck go again: it is only brought to rest.
+    body->set_velocity(engine::Vector3(0.0f));
+    body->set_angularVelocity(engine::Vector3(0.0f));
+  }
+}
+
+void PhoneMission::HoldTruckForCountdown() {
+  const engine::Ref<engine::GameObject> truck = DrivenTruck();
+  if (!truck) return;
+  ResetCityInput();
+  if (auto car = truck->GetComponent<vehicle::CarController>()) car->handbrakeInput = 1.0f;
+  if (auto body = truck->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
+  if (!Countdown) return;
+  Countdown->transform().set_position(truck->transform().position());
+  Countdown->transform().set_rotation(truck->transform().rotation());
+  Countdown->SetActive(true);  // the countdown runs from here
+}
+
+}  // namespace game
