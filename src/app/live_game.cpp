@@ -10,6 +10,7 @@
 #include "engine/format.h"
 #include "engine/ui/widgets.h"
 #include "engine/world.h"
+#include "gameplay/dog/dog_controller.h"
 
 #include "platform/ads/behaviour.h"
 #include "platform/ads/mediation.h"
@@ -31,6 +32,23 @@ std::string ClockLine(const engine::DeviceClock& clock) {
   const size_t fraction = full.find('.');
   return full.substr(0, 10) + " " + full.substr(11, fraction - 11) + " " +
          full.substr(fraction + 8);
+}
+
+// "dog Dog2 following 2.8 m from the driver", with "  ball 6.1 m away" (from the driver) while a
+// ball is out; empty while no dog is out.
+std::string DogLine(engine::World& world) {
+  auto dog = world.FindObjectOfType<game::dogController>();
+  if (!dog || !dog->player) return {};
+  const engine::Vector3 driver = dog->player->transform().position();
+  std::string line =
+      "dog " + dog->name() + " " + game::dogController::StateName(dog->state()) + " " +
+      engine::FixedDecimals(engine::Distance(dog->transform().position(), driver), 1) +
+      " m from the driver";
+  if (dog->ball)
+    line += "  ball " +
+            engine::FixedDecimals(engine::Distance(dog->ball->transform().position(), driver), 1) +
+            " m away";
+  return line;
 }
 
 }  // namespace
@@ -130,6 +148,7 @@ void LiveGame::State(std::ostream& out) {
                                      : " left")
         << (marker->isOnScreen ? "" : ", off screen") << "\n";
   }
+  if (const std::string dog = DogLine(world_); !dog.empty()) out << dog << "\n";
 }
 
 std::vector<std::string> LiveGame::EventNames() {
