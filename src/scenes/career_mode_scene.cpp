@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "platform/navigation/hud_navigation.h"
 #include "scenes/level_scene.h"
+#include "scenes/level_zones.h"
 #include "scenes/scene_builders.h"
 #include "scenes/tables/career_levels.h"
 
@@ -100,6 +101,7 @@ void BuildCareerMode(engine::World& world) {
       s.career->Levels.push_back(root);
     }
   });
+  CareerLaneProps(kit);
 }
 
 }  // namespace game::scenes

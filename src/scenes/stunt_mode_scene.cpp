@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/vehicle/on_trigger_nose.h"
 #include "scenes/level_scene.h"
+#include "scenes/level_zones.h"
 #include "scenes/scene_builders.h"
 #include "scenes/tables/career_levels.h"
 
@@ -38,6 +39,7 @@ void BuildStuntMode(engine::World& world) {
       nose->AddComponent<OnTriggerNose>()->mardel_UIController = s.controls.NosController;
     }
   });
+  StuntParkZones(kit);
   kit.Object("LevelSpawnPoints", [&] {
     for (int level = 0; level < tables::kLevelCount; ++level) {
       const tables::StuntLevelRow& row = tables::kStuntLevels[static_cast<size_t>(level)];

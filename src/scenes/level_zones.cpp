@@ -1,0 +1,63 @@
+#include "scenes/level_zones.h"
+
+#include <string>
+
+#include "scenes/tables/career_levels.h"
+#include "scenes/zone_pieces.h"
+
+namespace game::scenes {
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float kArrowAhead = 15.0f;  // in front of a spawn point
+constexpr float kSignAside = 6.0f;    // beside a lane's centre line
+
+// Where a truck at full throttle from its column's first spawn point is back on its wheels: a
+// pad past the right column's first landing throws it high over the second ramp, one on the
+// centre column's last straight throws it almost to the park's end. Platforms on the outer
+// columns' last straights, before the end, where there is only the drop.
+struct PadSpot {
+  const char* name;
+  float x, z;
+};
+constexpr PadSpot kPads[] = {{"Jumper1", 40, 112}, {"Jumper2", 0, 240}};
+struct PlatformSpot {
+  const char* name;
+  float x, z;
+};
+constexpr PlatformSpot kPlatforms[] = {{"MagneticPlatform1", 40, 290},
+                                       {"MagneticPlatform2", -40, 290}};
+const Vector3 kPlatformSize{12.0f, 3.0f, 20.0f};
+constexpr float kPlatformPull = 20.0f;   // m/s^2 on an 8 t truck at the centre
+constexpr float kPlatformReach = 10.0f;  // units from the centre
+
+}  // namespace
+
+void CareerLaneProps(SceneKit& kit) {
+  kit.Object("LaneProps", [&] {
+    int lane = 0;
+    for (const tables::CareerLevelRow& row : tables::kCareerLevels) {
+      const std::string n = std::to_string(++lane);
+      ScrollingArrow(kit, "Arrow" + n, {row.laneX, 0.05f, kArrowAhead});
+      SpinningSign(kit, "Rotator" + n, {row.laneX + kSignAside, 0.0f, row.finish});
+    }
+  });
+}
+
+void StuntParkZones(SceneKit& kit) {
+  kit.Object("StuntZones", [&] {
+    for (const PadSpot& p : kPads) JumpPad(kit, p.name, {p.x, 0.0f, p.z});
+    for (const PlatformSpot& p : kPlatforms)
+      PullingPlatform(kit, p.name, {p.x, 0.0f, p.z}, kPlatformSize, kPlatformPull, kPlatformReach);
+    int n = 0;
+    for (const tables::StuntLevelRow& row : tables::kStuntLevels) {
+      const std::string s = std::to_string(++n);
+      ScrollingArrow(kit, "Arrow" + s, {row.x, 0.05f, row.z + kArrowAhead}, row.heading);
+      SpinningSign(kit, "Rotator" + s, {row.x + kSignAside, 0.0f, row.z + kArrowAhead});
+    }
+  });
+}
+
+}  // namespace game::scenes

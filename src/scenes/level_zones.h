@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/scene_kit.h"
+
+namespace game::scenes {
+
+// What the level scenes add to their courses: scrolling arrows and spinning signs on every lane,
+// and in the stunt park two jump pads and pulling platforms on the long runs.
+void CareerLaneProps(SceneKit& kit);
+void StuntParkZones(SceneKit& kit);
+
+}  // namespace game::scenes
