@@ -17,6 +17,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/character/third_person_character.h"
 #include "platform/navigation/hud_navigation.h"
+#include "platform/traffic/traffic_spawner.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/scene_manager.h"
 #include "state/save_data.h"
@@ -149,6 +150,16 @@ void LiveGame::State(std::ostream& out) {
         << (marker->isOnScreen ? "" : ", off screen") << "\n";
   }
   if (const std::string dog = DogLine(world_); !dog.empty()) out << dog << "\n";
+  // The driver while he is on foot: where he stands and which way he faces (degrees from +z,
+  // + toward +x).
+  if (auto driver = world_.FindObjectOfType<character::ThirdPersonCharacter>()) {
+    const engine::Vector3 p = driver->transform().position();
+    out << "driver on foot  position " << engine::FixedDecimals(p.x, 1) << " "
+        << engine::FixedDecimals(p.y, 1) << " " << engine::FixedDecimals(p.z, 1) << "  heading "
+        << engine::FixedDecimals(engine::WrapAngle(driver->transform().eulerAngles().y), 0) << "\n";
+  }
+  if (auto traffic = world_.FindObjectOfType<traffic::TrafficSpawner>())
+    out << "traffic " << traffic->activeVehicles().size() << " cars\n";
 }
 
 std::vector<std::string> LiveGame::EventNames() {

@@ -17,7 +17,7 @@ bool ParseInt(const std::string& s, long long min, long long max, long long& out
 
 const char* UsageText() {
   return "usage: truckgame [--data DIR] [--script FILE|-] [--ads fill|nofill|noreward]\n"
-         "                 [--seed N] [--fps N] [--echo]\n";
+         "                 [--seed N] [--fps N] [--memory MB] [--echo]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +53,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.fps = static_cast<int>(n);
+    } else if (a == "--memory") {
+      if (!value(v) || !ParseInt(v, 1, 1000000, n)) {
+        if (error.empty()) error = "--memory takes a whole number of megabytes from 1 to 1000000";
+        return std::nullopt;
+      }
+      o.memoryMB = static_cast<int>(n);
     } else if (a == "--echo") {
       o.echo = true;
     } else if (a == "--help" || a == "-h") {

@@ -15,6 +15,7 @@ struct Options {
   std::string ads = "fill";
   uint64_t seed = 1;
   int fps = 60;
+  int memoryMB = 4096;  // what the phone reports as its memory
   bool echo = false;
   bool help = false;
 };

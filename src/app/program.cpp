@@ -45,6 +45,7 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
   world.set_frameDuration(1.0 / options.fps);
   ConnectLog(world, err);
   SetFromMachine(engine::Device::Of(world).clock());
+  engine::Device::Of(world).set_systemMemorySize(options.memoryMB);
 
   const std::filesystem::path dataDir = ResolveDataDir(options);
   if (auto refusal = engine::OpenPrefs(world, dataDir)) {

@@ -5,8 +5,15 @@
 namespace game::scenes {
 
 void NameGameLayers(engine::World& world) {
-  world.layers().SetName(kGroundLayer, "Ground");
-  world.layers().SetName(kRoadLayer, "Road");
+  engine::Layers& layers = world.layers();
+  layers.SetName(kGroundLayer, "Ground");
+  layers.SetName(kRoadLayer, "Road");
+  layers.SetName(kTreesLayer, "Trees");
+  layers.SetName(kStreetLightsLayer, "StreetLights");
+  layers.SetName(kPropsLayer, "Props");
+  layers.SetName(kRoadsLayer, "Roads");
+  layers.SetName(kSmallBuildingsLayer, "SmallBuildings");
+  layers.SetName(kSkyScrapersLayer, "SkyScrapers");
 }
 
 }  // namespace game::scenes

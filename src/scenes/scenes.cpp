@@ -19,8 +19,9 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(SceneName::LevelSelection, scenes::BuildLevelSelection);
   world.RegisterScene(SceneName::CareerMode, scenes::BuildCareerMode);
   world.RegisterScene(SceneName::StuntMode, scenes::BuildStuntMode);
-  // The open-world and city scenes are not built yet: a load of one ends in the loading screen's
-  // fallback, the main menu.
+  world.RegisterScene(SceneName::CityMode, scenes::BuildCityMode);
+  // The open-world scene is not built yet: a load of it ends in the loading screen's fallback,
+  // the main menu.
 }
 
 std::string ConfigureGame(engine::World& world, const GameConfig& config) {

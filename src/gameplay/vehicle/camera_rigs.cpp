@@ -1,6 +1,7 @@
 #include "gameplay/vehicle/camera_rigs.h"
 
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
 
 namespace game {
 
@@ -9,9 +10,9 @@ engine::Ref<engine::GameObject> CareerCameraRig() {
   return career ? career->Korv_Camera : nullptr;
 }
 
-// The city's controller is not part of the game yet, so no scene has its rig.
 engine::Ref<engine::GameObject> CityCameraRig() {
-  return {};
+  const engine::Ref<CityController> city = CityController::instance;
+  return city ? city->Korv_Camera : nullptr;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/modes/city_controller.h"
 #include "gameplay/vehicle/vehicle_controller.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 
@@ -23,6 +24,11 @@ void Mardel_AeroDynamics::Grounded() {
   ApplyAirResistance();
   if (playerStats && playerStats->Rigidbody)
     playerStats->Rigidbody->set_drag(playerStats->CurrentDrag);
+  // Back on the ground in the city the player may get out and drop a ramp again.
+  if (auto city = CityController::instance) {
+    if (city->CarExitBtn) city->CarExitBtn->SetActive(true);
+    if (city->StuntSpawn) city->StuntSpawn->SetActive(true);
+  }
   if (!CameraShake) return;
   auto manager = VehicleControllerManager::Instance();
   if (manager && manager->StressReceiver) {
@@ -36,6 +42,10 @@ void Mardel_AeroDynamics::Grounded() {
 void Mardel_AeroDynamics::Airborne() {
   if (!playerStats) return;
   playerStats->ApplyDownForce();
+  if (auto city = CityController::instance) {
+    if (city->CarExitBtn) city->CarExitBtn->SetActive(false);
+    if (city->StuntSpawn) city->StuntSpawn->SetActive(false);
+  }
   playerStats->AlignToGround();
   auto manager = VehicleControllerManager::Instance();
   if (manager && manager->CamShake) CameraShake = true;

@@ -1,5 +1,6 @@
 #include "gameplay/vehicle/player_damage.h"
 
+#include "gameplay/modes/city_controller.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/save_data.h"
 
@@ -18,6 +19,9 @@ void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
   if (!CanHit || !GetComponent<vehicle::CarController>()) return;
   // A knock above a relative speed of 3 is the city controller's damage; a scene without one
   // only starts the cool-down.
+  if (engine::Magnitude(collision.relativeVelocity) * 10.0f > kHardKnock && mode == 3 &&
+      CityController::instance)
+    CityController::instance->Damaged(true);
   CanHit = false;
   Invoke("CoolDown", kCoolDownSeconds);
 }

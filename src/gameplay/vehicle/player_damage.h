@@ -11,6 +11,8 @@ namespace game {
 class PlayerDamage : public engine::Component {
  public:
   static constexpr float kCoolDownSeconds = 3.0f;
+  // Ten times the relative speed above which a knock takes a health point.
+  static constexpr float kHardKnock = 30.0f;
 
   bool CanHit = true;
 

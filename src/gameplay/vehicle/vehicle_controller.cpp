@@ -4,6 +4,7 @@
 
 #include "engine/static.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
 #include "gameplay/vehicle/mardel_aero_dynamics.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 #include "platform/vehicle/car_controller.h"
@@ -73,12 +74,16 @@ void VehicleController::ApplyDownForce() {
 }
 
 bool VehicleController::DragEases() const {
+  // A scene without a brake button never holds the brake.
   if (SaveData::CurrentMode == kCareer) {
     const engine::Ref<CareerController> career = CareerController::instance;
-    // A level without a brake button never holds the brake.
     return career && !(career->Brake && career->Brake->isPressing);
   }
-  return false;  // the city's controller is not part of the game yet
+  if (SaveData::CurrentMode == kCity) {
+    const engine::Ref<CityController> city = CityController::instance;
+    return city && !(city->Brake && city->Brake->isPressing);
+  }
+  return false;
 }
 
 void VehicleController::SmoothDragTransition(float targetDrag) {

@@ -127,11 +127,12 @@ TEST_F(SelectionScenes, PlayOpensTheLevelAndTheModesStillToComeEndInTheMainMenu)
   EXPECT_TRUE(LoadingLeadsTo("CareerMode"));
   EXPECT_EQ(AdCalls("interstitial.Show"), interstitials + 1);
 
-  for (const char* mode : {"OpenWorldModeSelect", "CityModeSelect"}) {
-    Reach(SceneName::ModeSelection);
-    ASSERT_TRUE(Tap(world, mode));
-    EXPECT_TRUE(LoadingLeadsTo("MainMenu")) << mode;
-  }
+  Reach(SceneName::ModeSelection);
+  ASSERT_TRUE(Tap(world, "OpenWorldModeSelect"));
+  EXPECT_TRUE(LoadingLeadsTo("MainMenu"));
+  Reach(SceneName::ModeSelection);
+  ASSERT_TRUE(Tap(world, "CityModeSelect"));
+  EXPECT_TRUE(LoadingLeadsTo("CityMode"));
 }
 
 }  // namespace

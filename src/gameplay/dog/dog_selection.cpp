@@ -1,0 +1,70 @@
+#include "gameplay/dog/dog_selection.h"
+
+#include "engine/prefs.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/shown.h"
+#include "platform/analytics/analytics.h"
+
+namespace game {
+
+engine::Ref<DogSelection> DogSelection::instance;
+
+namespace {
+const bool kResetRegistered = [] {
+  engine::StaticResets::Register([] { DogSelection::instance.reset(); });
+  return true;
+}();
+
+bool InRange(int index, const std::vector<engine::Ref<engine::GameObject>>& list) {
+  return index >= 0 && index < static_cast<int>(list.size());
+}
+}  // namespace
+
+void DogSelection::Start() {
+  (void)kResetRegistered;
+  if (!instance) instance = this;
+}
+
+void DogSelection::Next() {
+  ++current;
+  Refresh();
+}
+
+void DogSelection::Previous() {
+  --current;
+  Refresh();
+}
+
+// The buttons do not clamp `current`: the one that is hidden at an end keeps it in range.
+void DogSelection::Refresh() {
+  for (size_t i = 0; i < PetSelection.size(); ++i)
+    play::SetShown(PetSelection[i], static_cast<int>(i) == current);
+  play::SetShown(NextBtn, current < static_cast<int>(PetSelection.size()) - 1);
+  play::SetShown(backBtn, current > 0);
+}
+
+engine::Ref<engine::GameObject> DogSelection::ShownDog() const {
+  return InRange(current, PetPlayer) ? PetPlayer[static_cast<size_t>(current)]
+                                     : engine::Ref<engine::GameObject>{};
+}
+
+void DogSelection::SelectDog() {
+  for (const auto& dog : PetPlayer) play::SetShown(dog, false);
+  play::SetShown(ShownDog(), true);
+  play::SetShown(DogSelection_Objects, false);
+  if (CityController) CityController->CharacterPet = ShownDog();
+  play::SetShown(CharacterCamera, true);
+  play::SetShown(CharacterCanvas, true);
+  play::SetShown(Character, true);
+  if (CityController) play::SetShown(CityController->Objective_Panel, true);
+  engine::Prefs::Of(world()).SetInt(kDogChosenKey, 1);
+  analytics::Analytics::Of(world()).LogEvent("ZR_SelectDogClicked");
+}
+
+void DogSelection::Dogselectedplayer() {
+  play::SetShown(ShownDog(), true);
+  play::SetShown(DogSelection_Objects, false);
+  if (CityController) CityController->CharacterPet = ShownDog();
+}
+
+}  // namespace game

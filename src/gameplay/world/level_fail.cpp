@@ -1,0 +1,24 @@
+#include "gameplay/world/level_fail.h"
+
+#include "engine/physics/collider.h"
+#include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/world/player_tags.h"
+#include "state/save_data.h"
+
+namespace game {
+
+void LevelFail::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& go = other.gameObject();
+  const bool truck = IsTruckPart(go);
+  if (!truck && !go.CompareTag(kCharacterTag)) return;
+  const int mode = SaveData::CurrentMode;
+  if (mode == 3) {
+    if (CityController::instance) CityController::instance->LevelFailed();
+  } else if ((mode == 0 || mode == 2) && truck) {
+    if (CareerController::instance) CareerController::instance->LevelFailed();
+  }
+  // The career's driver on foot is put back where he came from once the levels have him.
+}
+
+}  // namespace game
