@@ -14,21 +14,22 @@ using engine::Vector3;
 constexpr float kArrowAhead = 15.0f;  // in front of a spawn point
 constexpr float kSignAside = 6.0f;    // beside a lane's centre line
 
-// Where a truck at full throttle from its column's first spawn point is back on its wheels: a
-// pad past the right column's first landing throws it high over the second ramp, one on the
-// centre column's last straight throws it almost to the park's end. Platforms on the outer
-// columns' last straights, before the end, where there is only the drop.
+// Where a truck at full throttle from its column's first spawn point is on its wheels: a pad
+// past the right column's first landing throws it high over the second ramp, one before the
+// centre column's first ramp throws it over that. Platforms on the centre column's first
+// straight and on the outer columns' last ones, before the park's end, where there is only the
+// drop.
 struct PadSpot {
   const char* name;
   float x, z;
 };
-constexpr PadSpot kPads[] = {{"Jumper1", 40, 112}, {"Jumper2", 0, 240}};
+constexpr PadSpot kPads[] = {{"Jumper1", 40, 112}, {"Jumper2", 0, 40}};
 struct PlatformSpot {
   const char* name;
   float x, z;
 };
-constexpr PlatformSpot kPlatforms[] = {{"MagneticPlatform1", 40, 290},
-                                       {"MagneticPlatform2", -40, 290}};
+constexpr PlatformSpot kPlatforms[] = {
+    {"MagneticPlatform1", 40, 290}, {"MagneticPlatform2", -40, 290}, {"MagneticPlatform3", 0, 135}};
 const Vector3 kPlatformSize{12.0f, 3.0f, 20.0f};
 constexpr float kPlatformPull = 20.0f;   // m/s^2 on an 8 t truck at the centre
 constexpr float kPlatformReach = 10.0f;  // units from the centre

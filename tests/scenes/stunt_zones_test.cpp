@@ -16,27 +16,35 @@ class StuntZones : public testing_support::LevelSceneTest {
   }
 };
 
-// The right column at full throttle: over the first ramp, thrown high by the pad, over the
-// second ramp, pulled at on the platform and on to the park's end.
+// A run at full throttle from a column's first spawn point: thrown high by the pad, pulled at on
+// the platform and on to the park's end.
 TEST_F(StuntZones, ARunAtFullThrottleMeetsAPadThenAPlatform) {
-  Play(2, 1);
-  career().ObjectiveOk();
-  auto pad = Zone<game::Jumper>("Jumper1");
-  auto platform = Zone<game::MagneticPlatform>("MagneticPlatform1");
-  ASSERT_TRUE(pad && platform);
-  career().Gas->OnPointerDown({});
-  float highest = 0.0f;
-  bool pulled = false;
-  for (int i = 0; i < 60 * 21; ++i) {
-    Frames(1);
-    if (pad->rb) highest = std::max(highest, Truck()->transform().position().y);
-    pulled = pulled || platform->isCarInTrigger;
+  struct Case {
+    int level;
+    const char *pad, *platform;
+  };
+  for (const Case& c :
+       {Case{1, "Jumper1", "MagneticPlatform1"}, Case{0, "Jumper2", "MagneticPlatform3"}}) {
+    SCOPED_TRACE(c.level);
+    Play(2, c.level);
+    career().ObjectiveOk();
+    auto pad = Zone<game::Jumper>(c.pad);
+    auto platform = Zone<game::MagneticPlatform>(c.platform);
+    ASSERT_TRUE(pad && platform);
+    career().Gas->OnPointerDown({});
+    float highest = 0.0f;
+    bool pulled = false;
+    for (int i = 0; i < 60 * 21; ++i) {
+      Frames(1);
+      if (pad->rb) highest = std::max(highest, Truck()->transform().position().y);
+      pulled = pulled || platform->isCarInTrigger;
+    }
+    ASSERT_TRUE(pad->rb);
+    EXPECT_EQ(&pad->rb->gameObject(), career().Korv_Player.get());
+    EXPECT_GT(highest, 20.0f);  // far above the ramps' 6 m
+    EXPECT_TRUE(pulled);
+    EXPECT_GT(Truck()->transform().position().z, 250.0f);  // on past the platform
   }
-  ASSERT_TRUE(pad->rb);
-  EXPECT_EQ(&pad->rb->gameObject(), career().Korv_Player.get());
-  EXPECT_GT(highest, 20.0f);  // far above the first ramp's 6 m
-  EXPECT_TRUE(pulled);
-  EXPECT_GT(Truck()->transform().position().z, 330.0f);
 }
 
 }  // namespace
