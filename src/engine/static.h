@@ -16,6 +16,7 @@ class StaticStorage : public T {
  protected:
   explicit StaticStorage(const T& value) : T(value) {}
   T& held() { return *this; }
+  const T& held() const { return *this; }
 
  public:
   using T::operator=;
@@ -34,6 +35,7 @@ class StaticStorage<T, false> {
  protected:
   explicit StaticStorage(const T& value) : value_(value) {}
   T& held() { return value_; }
+  const T& held() const { return value_; }
 
  private:
   T value_;
@@ -61,8 +63,13 @@ class Static : public detail::StaticStorage<T> {
   explicit Static(T initial) : Storage(initial), initial_(std::move(initial)) {
     StaticResets::Register([this] { this->held() = initial_; });
   }
-  Static(const Static&) = delete;
-  Static& operator=(const Static&) = delete;
+  // A copy (`auto city = CityController::instance;`) is a plain snapshot of the value: no world
+  // resets it, since it may live on the stack.
+  Static(const Static& other) : Storage(other), initial_(other.initial_) {}
+  Static& operator=(const Static& other) {
+    this->held() = other.held();
+    return *this;
+  }
   using Storage::operator=;
 
  private:

@@ -46,7 +46,10 @@ TEST(Static, EveryNewWorldPutsEachValueBackAsItWasMade) {
     EXPECT_EQ(g_callback(), 5);
     EXPECT_EQ(*g_shared, 3);
   }
+  // A copy is a snapshot: it keeps the old value when the next world resets the original.
+  auto snapshot = g_count;
   engine::World second;
+  EXPECT_EQ(snapshot, 8);
   EXPECT_FALSE(Panel::instance);
   EXPECT_FALSE(g_flag);
   EXPECT_TRUE(g_status == Status::NotLoaded);

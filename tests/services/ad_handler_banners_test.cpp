@@ -270,7 +270,7 @@ TEST_F(BannerTest, MediationRectangleStandsInWhileTheSecondSdksListIsStillFailin
   EXPECT_TRUE(MediationMrecShowing());
   EXPECT_FALSE(Showing(ads().MediumBannerView));
 
-  ASSERT_TRUE(StepUntil([]() -> bool { return AdHandler::isMediumBannerLoaded; }));
+  ASSERT_TRUE(StepUntil([] { return AdHandler::isMediumBannerLoaded; }));
   EXPECT_FALSE(ads().bigBannerFailed);
   ads().showingMRECBanner();
   EXPECT_FALSE(MediationMrecShowing());
@@ -323,7 +323,7 @@ TEST_F(BannerTest, EventsOfAReplacedViewAreDropped) {
   EXPECT_EQ(AdHandler::smallBannerleftStatus, LoadingStatus::NoInventory);
   EXPECT_FALSE(Logged("Left Banner view loaded"));
 
-  ASSERT_TRUE(StepUntil([]() -> bool { return AdHandler::isSmallBannerLoadedFirst; }));
+  ASSERT_TRUE(StepUntil([] { return AdHandler::isSmallBannerLoadedFirst; }));
   EXPECT_EQ(ads().SmallBanner_L1_Index, 1);
 }
 

@@ -39,8 +39,8 @@ TEST_F(BannerViewThreads, FailureWalkAndLoadsAnsweredOnTheSdkThreadAreHandledOnT
   right = {"R1"};
   NoFill({"L1", "L2", "R1", "M1"});
   StartAds();
-  ASSERT_TRUE(StepUntil([]() -> bool { return AdHandler::isSmallBannerLoadedFirst; }));
-  ASSERT_TRUE(StepUntil([]() -> bool { return AdHandler::isMediumBannerLoaded; }));
+  ASSERT_TRUE(StepUntil([] { return AdHandler::isSmallBannerLoadedFirst; }));
+  ASSERT_TRUE(StepUntil([] { return AdHandler::isMediumBannerLoaded; }));
   EXPECT_THAT(Created(), ElementsAre("L1", "R1", "M1", "L2", "M2", "L3"));
   EXPECT_EQ(ads().SmallBanner_L1->adUnitId(), "L3");
   EXPECT_EQ(ads().SmallBanner_L1_Index, 2);

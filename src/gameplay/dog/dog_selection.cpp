@@ -7,21 +7,15 @@
 
 namespace game {
 
-engine::Ref<DogSelection> DogSelection::instance;
+engine::StaticRef<DogSelection> DogSelection::instance;
 
 namespace {
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { DogSelection::instance.reset(); });
-  return true;
-}();
-
 bool InRange(int index, const std::vector<engine::Ref<engine::GameObject>>& list) {
   return index >= 0 && index < static_cast<int>(list.size());
 }
 }  // namespace
 
 void DogSelection::Start() {
-  (void)kResetRegistered;
   if (!instance) instance = this;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/static.h"
 #include "engine/ui/button.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class DogSelection : public engine::Component {
   static constexpr const char* kDogChosenKey = "OnetimeDog";
 
   // The scene's choice screen: the first one that started.
-  static engine::Ref<DogSelection> instance;
+  static engine::StaticRef<DogSelection> instance;
 
   engine::Ref<game::CityController> CityController;
   engine::Ref<engine::GameObject> NextBtn, backBtn;

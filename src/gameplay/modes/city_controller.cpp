@@ -21,14 +21,9 @@ namespace game {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<CityController> CityController::instance;
+engine::StaticRef<CityController> CityController::instance;
 
 namespace {
-
-const bool kResetRegistered = [] {
-  engine::StaticResets::Register([] { CityController::instance.reset(); });
-  return true;
-}();
 
 // Child `index` of an object; missing when there is none.
 Ref<GameObject> ChildOf(const Ref<GameObject>& parent, int index) {
@@ -53,7 +48,6 @@ void Place(const Ref<GameObject>& object, const Ref<GameObject>& at) {
 // --- start ---
 
 void CityController::Awake() {
-  (void)kResetRegistered;
   instance = this;
   if (SoundManager::instance) SoundManager::instance->StopMainMenuBG();
 }

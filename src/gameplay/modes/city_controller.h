@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/screen_filter.h"
+#include "engine/static.h"
 #include "engine/ui/widgets.h"
 #include "gameplay/vehicle/mardel_ui_controller.h"
 #include "gameplay/vehicle/player_stats.h"
@@ -43,7 +44,7 @@ class CityController : public engine::Component {
   static constexpr const char* kDogChosenKey = "OnetimeDog";
 
   // The scene's controller.
-  static engine::Ref<CityController> instance;
+  static engine::StaticRef<CityController> instance;
 
   std::vector<engine::Prefab> Players;  // "Truck1" to "Truck5"
   // The parked trucks, one per slot, each carrying a DummyCar.
