@@ -71,7 +71,13 @@ int RunGame(const Options& options, std::istream& in, bool interactive, std::ost
   int lineNumber = 0;
   int result = kOk;
   if (interactive) out << "truckgame: type help for the commands\n> " << std::flush;
-  while (!interpreter.quitRequested() && !world.quitting() && std::getline(in, line)) {
+  // No frame runs while the program waits for a line, so no frame would commit what the last
+  // command changed: it is committed before the wait, however long the player takes.
+  const auto nextLine = [&] {
+    engine::Prefs::Of(world).Commit();
+    return static_cast<bool>(std::getline(in, line));
+  };
+  while (!interpreter.quitRequested() && !world.quitting() && nextLine()) {
     ++lineNumber;
     ParseResult parsed = ParseLine(line);
     std::string error;

@@ -1,5 +1,8 @@
 #include "engine/prefs.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/world.h"
 
 namespace engine {
@@ -31,7 +34,22 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
   return v ? *v : std::string(defaultValue);
 }
 
+namespace {
+
+// Floats by their bits: a NaN stored again is the same value, 0 and -0 are not.
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* x = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+}  // namespace
+
+// A value already stored is not written again: a frame that sets what is there costs nothing.
 void Prefs::Set(const std::string& key, PrefValue value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && SameValue(it->second, value)) return;
   backend_->Write(key, value);
   values_[key] = std::move(value);
 }
@@ -68,8 +86,20 @@ void Prefs::Save() {
   backend_->Flush();
 }
 
-void Prefs::EndOfFrame(World&) {
+void Prefs::Commit() {
   backend_->Commit();
+}
+
+void Prefs::EndOfFrame(World&) {
+  backend_->FrameEnded();
+}
+
+void Prefs::SceneUnloading(World&) {
+  backend_->Commit();
+}
+
+void Prefs::ApplicationPaused(World&, bool paused) {
+  if (paused) backend_->Commit();
 }
 
 void Prefs::Quitting(World&) {

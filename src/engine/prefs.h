@@ -17,7 +17,7 @@ using PrefValue = std::variant<int, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
 // Where the values live between runs. Prefs serves every read from memory and hands each change
-// to the backend at once; the backend may batch them until Commit.
+// to the backend at once; the backend may hold them until it commits.
 class PrefsBackend {
  public:
   virtual ~PrefsBackend() = default;
@@ -25,8 +25,10 @@ class PrefsBackend {
   virtual void Write(const std::string& key, const PrefValue& value) = 0;
   virtual void Erase(const std::string& key) = 0;
   virtual void EraseAll() = 0;
-  // End of frame: what was written so far is committed.
+  // What was written so far is committed, now.
   virtual void Commit() = 0;
+  // The end of a frame: the backend commits when its own rule says it is time.
+  virtual void FrameEnded() { Commit(); }
   // Save: everything is durable on disk.
   virtual void Flush() = 0;
   // Changes the backend holds but has not committed (yet, or because writing them failed).
@@ -50,13 +52,19 @@ class Prefs : public WorldSystem<Prefs> {
   bool HasKey(std::string_view key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // Commits and makes everything durable on disk.
   void Save();
+  // Commits what was changed so far without waiting for the backend's time: before the program
+  // waits for input, as on going to the background or before a scene load.
+  void Commit();
 
   int saveCount() const { return save_count_; }
   const PrefMap& values() const { return values_; }
   PrefsBackend& backend() { return *backend_; }
 
   void EndOfFrame(World& world) override;
+  void SceneUnloading(World& world) override;
+  void ApplicationPaused(World& world, bool paused) override;
   void Quitting(World& world) override;
 
  private:

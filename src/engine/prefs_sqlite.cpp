@@ -24,8 +24,12 @@ sqlite::Failure BindText(sqlite3* db, sqlite3_stmt* statement, int index, const 
 
 }  // namespace
 
+WallClock MachineWallClock() {
+  return [] { return std::chrono::steady_clock::now(); };
+}
+
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& dataDir,
-                                                             Logger& log) {
+                                                             Logger& failures, WallClock clock) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec)
@@ -33,16 +37,19 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
                          "\": " + ec.message());
   FolderLock lock = FolderLock::Acquire(dataDir);
   std::filesystem::path file = dataDir / kFileName;
-  prefs_file::OpenedStore store = prefs_file::Open(file, log);
-  return std::unique_ptr<SqlitePrefsBackend>(
-      new SqlitePrefsBackend(std::move(lock), std::move(file), std::move(store), log));
+  prefs_file::OpenedStore store = prefs_file::Open(file, failures);
+  return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(
+      std::move(lock), std::move(file), std::move(store), failures, std::move(clock)));
 }
 
 SqlitePrefsBackend::SqlitePrefsBackend(FolderLock lock, std::filesystem::path file,
-                                       prefs_file::OpenedStore store, Logger& log)
+                                       prefs_file::OpenedStore store, Logger& failures,
+                                       WallClock clock)
     : lock_(std::move(lock)),
       file_(std::move(file)),
-      log_(log),
+      failures_(failures),
+      clock_(std::move(clock)),
+      last_commit_(clock_()),
       db_(std::move(store.db)),
       loaded_(std::move(store.values)) {
   begin_ = Prepared(db(), "BEGIN IMMEDIATE", file_);
@@ -54,94 +61,75 @@ SqlitePrefsBackend::SqlitePrefsBackend(FolderLock lock, std::filesystem::path fi
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
-  if (failing_) Retry();
   Commit();
-  if (failing_)
-    log_.Error("prefs: " + std::to_string(unsavedChanges()) + " change(s) to \"" + file_.string() +
-               "\" could not be written and are lost");
+  if (unsavedChanges() > 0)
+    failures_.Error("prefs: " + std::to_string(unsavedChanges()) + " change(s) to \"" +
+                    file_.string() + "\" could not be written and are lost");
 }
 
 void SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
   unsaved_.insert_or_assign(key, value);
-  Apply([&] { return Put(key, value); });
 }
 
 void SqlitePrefsBackend::Erase(const std::string& key) {
   unsaved_.insert_or_assign(key, std::nullopt);
-  Apply([&] { return Delete(key); });
 }
 
 void SqlitePrefsBackend::EraseAll() {
   unsaved_.clear();
   cleared_ = true;
-  Apply([&] { return Run(delete_all_); });
 }
 
-template <class Change>
-void SqlitePrefsBackend::Apply(Change&& change) {
-  // After a failure the change is already among the unsaved ones that the retry writes.
-  if (failing_) {
-    Retry();
-    return;
-  }
-  sqlite::Failure f = BeginIfNeeded();
-  if (!f) f = change();
-  if (f) Failed(f, "write to");
-}
-
-bool SqlitePrefsBackend::Retry() {
-  if (!sqlite3_get_autocommit(db())) Run(rollback_);
-  sqlite::Failure f = BeginIfNeeded();
-  if (!f && cleared_) f = Run(delete_all_);
-  for (auto it = unsaved_.begin(); !f && it != unsaved_.end(); ++it)
-    f = it->second ? Put(it->first, *it->second) : Delete(it->first);
-  if (f) {
-    Failed(f, "write to");
-    return false;
-  }
-  failing_ = false;
-  return true;
+void SqlitePrefsBackend::FrameEnded() {
+  if (unsaved_.empty() && !cleared_) return;
+  if (clock_() - last_commit_ >= kCommitWindow) Commit();
 }
 
 void SqlitePrefsBackend::Commit() {
-  if (failing_ || sqlite3_get_autocommit(db())) return;
-  if (sqlite::Failure f = Run(commit_)) {
-    Failed(f, "commit to");
+  last_commit_ = clock_();
+  if (unsaved_.empty() && !cleared_) return;
+  if (sqlite::Failure f = WriteUnsaved()) {
+    Failed(f);
     return;
   }
   if (failure_reported_)
-    log_.Info("prefs: wrote " + std::to_string(unsavedChanges()) + " kept change(s) to \"" +
-              file_.string() + "\" after the earlier failure");
+    failures_.Info("prefs: wrote " + std::to_string(unsavedChanges()) + " kept change(s) to \"" +
+                   file_.string() + "\" after the earlier failure");
   failure_reported_ = false;
   unsaved_.clear();
   cleared_ = false;
 }
 
+// One transaction: the whole of what changed since the last commit, or (rolled back) none of it.
+sqlite::Failure SqlitePrefsBackend::WriteUnsaved() {
+  sqlite::Failure f = Run(begin_);
+  if (!f && cleared_) f = Run(delete_all_);
+  for (auto it = unsaved_.begin(); !f && it != unsaved_.end(); ++it)
+    f = it->second ? Put(it->first, *it->second) : Delete(it->first);
+  if (!f) f = Run(commit_);
+  return f;
+}
+
 void SqlitePrefsBackend::Flush() {
-  if (failing_) Retry();
   Commit();
-  if (failing_) {
-    log_.Error("prefs: save of \"" + file_.string() + "\" failed; " +
-               std::to_string(unsavedChanges()) + " change(s) are kept in memory");
+  if (unsavedChanges() > 0) {
+    failures_.Error("prefs: save of \"" + file_.string() + "\" failed; " +
+                    std::to_string(unsavedChanges()) + " change(s) are kept in memory");
     return;
   }
   const int rc = sqlite3_wal_checkpoint_v2(db(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
   if (sqlite::Failure f = sqlite::FailureOf(db(), rc))
-    log_.Error("prefs: save of \"" + file_.string() + "\" could not reach the disk: " + f.message);
+    failures_.Error("prefs: save of \"" + file_.string() +
+                    "\" could not reach the disk: " + f.message);
 }
 
-void SqlitePrefsBackend::Failed(const sqlite::Failure& failure, const char* doing) {
+void SqlitePrefsBackend::Failed(const sqlite::Failure& failure) {
   if (!sqlite3_get_autocommit(db())) Run(rollback_);
   if (!failure_reported_)
-    log_.Error(std::string("prefs: could not ") + doing + " \"" + file_.string() +
-               "\": " + failure.message + "; " + std::to_string(unsavedChanges()) +
-               " change(s) are kept in memory and written again at the next change or save");
-  failing_ = true;
+    failures_.Error("prefs: could not write to \"" + file_.string() + "\": " + failure.message +
+                    "; " + std::to_string(unsavedChanges()) +
+                    " change(s) are kept in memory and written again at the next commit or save");
   failure_reported_ = true;
-}
-
-sqlite::Failure SqlitePrefsBackend::BeginIfNeeded() {
-  return sqlite3_get_autocommit(db()) ? Run(begin_) : sqlite::Failure{};
 }
 
 sqlite::Failure SqlitePrefsBackend::Put(const std::string& key, const PrefValue& value) {
@@ -174,12 +162,13 @@ sqlite::Failure SqlitePrefsBackend::Delete(const std::string& key) {
   return Run(delete_);
 }
 
-std::optional<std::string> OpenPrefs(World& world, const std::filesystem::path& dataDir) {
+std::optional<std::string> OpenPrefs(World& world, const std::filesystem::path& dataDir,
+                                     WallClock clock) {
   if (Prefs::Existing(world))
     return "the store of this world is already open; open the data folder \"" + dataDir.string() +
            "\" before anything reads a value";
   try {
-    world.AddSystem<Prefs>(SqlitePrefsBackend::Open(dataDir, world.failures()));
+    world.AddSystem<Prefs>(SqlitePrefsBackend::Open(dataDir, world.failures(), std::move(clock)));
   } catch (const std::runtime_error& e) {
     return std::string(e.what());
   }

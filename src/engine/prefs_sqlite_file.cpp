@@ -162,6 +162,9 @@ Attempt TryOpen(const fs::path& file, Logger& log) {
       throw PrefsOpenError("cannot switch the store \"" + file.string() + "\" to WAL mode");
     // In WAL mode NORMAL commits survive a crash of the process; Save checkpoints with fsync.
     Check(sqlite::Exec(db, "PRAGMA synchronous = NORMAL"), file);
+    // The folder lock keeps every other process away already; holding SQLite's own lock for
+    // the whole run spares each commit its locking round trips (about half of its cost).
+    Check(sqlite::Exec(db, "PRAGMA locking_mode = EXCLUSIVE"), file);
     attempt.store.values = LoadValues(db, file, log);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   } catch (const NotAStore& e) {

@@ -22,6 +22,8 @@ class System {
   virtual void EndOfFrame(World& /*world*/) {}
   // Before the objects of the old scene are destroyed.
   virtual void SceneUnloading(World& /*world*/) {}
+  // The app goes to the background (true) or comes back, after the components heard of it.
+  virtual void ApplicationPaused(World& /*world*/, bool /*paused*/) {}
   // An orderly quit, after the app-quit callbacks.
   virtual void Quitting(World& /*world*/) {}
 };

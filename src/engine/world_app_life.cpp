@@ -10,6 +10,7 @@ void World::SetApplicationPaused(bool paused) {
     if (c->enable_delivered_ && !c->silenced_)
       Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
   }
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPaused(*this, paused);
 }
 
 void World::Quit() {

@@ -12,12 +12,15 @@
 #include "engine/world.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wall_clock.h"
 
 using engine::Prefs;
 using testing::HasSubstr;
 using testing_support::ChildChannel;
+using testing_support::kCommitWindowSeconds;
 using testing_support::RunInChild;
 using testing_support::TempDir;
+using testing_support::WallClockOf;
 
 namespace fs = std::filesystem;
 
@@ -206,10 +209,11 @@ TEST(StoreFaults, DeletedUnfitValuesAreGoneAtTheNextLaunch) {
 }
 
 // The kernel refuses every write past the first byte of any file, as on a full disk. SQLite
-// rolls back; the store keeps the changes, says so once, and writes them when the disk is back.
-enum class RetryBy { NextWrite, Save };
+// rolls back; the store keeps the changes, says so once, and writes them at the first commit
+// after the disk is back.
+enum class RetryBy { NextCommit, Save };
 const char* NameOf(RetryBy by) {
-  return by == RetryBy::NextWrite ? "NextWrite" : "Save";
+  return by == RetryBy::NextCommit ? "NextCommit" : "Save";
 }
 void PrintTo(RetryBy by, std::ostream* out) {
   *out << NameOf(by);
@@ -217,16 +221,17 @@ void PrintTo(RetryBy by, std::ostream* out) {
 
 class RefusedWrites : public testing::TestWithParam<RetryBy> {};
 
-TEST_P(RefusedWrites, AreLoggedOnceKeptInMemoryAndWrittenAtTheNextChangeOrSave) {
+TEST_P(RefusedWrites, AreSaidOnceKeptInMemoryAndWrittenAtTheNextCommitOrSave) {
   TempDir folder;
   const RetryBy retry = GetParam();
   const auto child = RunInChild([&](const ChildChannel& parent) {
     engine::World world;
     world.failures().StartCapture();
-    if (auto error = engine::OpenPrefs(world, folder.path())) throw std::runtime_error(*error);
+    if (auto error = engine::OpenPrefs(world, folder.path(), WallClockOf(world)))
+      throw std::runtime_error(*error);
     Prefs& prefs = Prefs::Of(world);
     prefs.SetInt("Before", 1);
-    world.Frame(kFrame);
+    world.Frame(kCommitWindowSeconds);
 
     signal(SIGXFSZ, SIG_IGN);
     rlimit limits{};
@@ -235,16 +240,16 @@ TEST_P(RefusedWrites, AreLoggedOnceKeptInMemoryAndWrittenAtTheNextChangeOrSave) 
     tiny.rlim_cur = 1;
     setrlimit(RLIMIT_FSIZE, &tiny);
     prefs.SetInt("During", 2);
-    world.Frame(kFrame);
+    world.Frame(kCommitWindowSeconds);
     prefs.SetString("During2", "x");
     prefs.DeleteKey("Before");
-    world.Frame(kFrame);
+    world.Frame(kCommitWindowSeconds);
     parent.Send("read while failing: " + std::to_string(prefs.GetInt("During")) + "\n");
     setrlimit(RLIMIT_FSIZE, &limits);
 
-    if (retry == RetryBy::NextWrite) {
+    if (retry == RetryBy::NextCommit) {
       prefs.SetInt("After", 3);
-      world.Frame(kFrame);
+      world.Frame(kCommitWindowSeconds);
     } else {
       prefs.Save();
     }
@@ -268,10 +273,11 @@ TEST_P(RefusedWrites, AreLoggedOnceKeptInMemoryAndWrittenAtTheNextChangeOrSave) 
   EXPECT_FALSE(prefs.HasKey("Before"));
   EXPECT_EQ(prefs.GetInt("During"), 2);
   EXPECT_EQ(prefs.GetString("During2"), "x");
-  EXPECT_EQ(prefs.GetInt("After"), retry == RetryBy::NextWrite ? 3 : 0);
+  EXPECT_EQ(prefs.GetInt("After"), retry == RetryBy::NextCommit ? 3 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Retries, RefusedWrites, testing::Values(RetryBy::NextWrite, RetryBy::Save),
+INSTANTIATE_TEST_SUITE_P(Retries, RefusedWrites,
+                         testing::Values(RetryBy::NextCommit, RetryBy::Save),
                          [](const testing::TestParamInfo<RetryBy>& by) {
                            return NameOf(by.param);
                          });
@@ -370,32 +376,87 @@ TEST(StoreFaults, AStoreThisUserCannotWriteIsRefusedAndKeepsItsValues) {
   EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 40);
 }
 
-TEST(StoreFaults, WritesOfCompletedFramesSurviveAKill) {
+// Group commits and a kill at any moment: what was set more than one commit window before the
+// kill survives, what came after the last commit is lost whole, never a part of it.
+TEST(StoreFaults, AKillLosesAtMostTheLastWindowAndNeverPartOfACommit) {
   TempDir folder;
-  const auto child = RunInChild([&](const ChildChannel&) {
+  const auto child = RunInChild([&](const ChildChannel& parent) {
     engine::World world;
-    if (auto error = engine::OpenPrefs(world, folder.path())) throw std::runtime_error(*error);
+    if (auto error = engine::OpenPrefs(world, folder.path(), WallClockOf(world)))
+      throw std::runtime_error(*error);
     Prefs& prefs = Prefs::Of(world);
     prefs.SetInt("Coins", 500);
     prefs.SetFloat("FuelSet0Truck(Clone)", 42.5f);
     prefs.SetString("PlayerName", "Ann");
+    for (int i = 0; i < 50; ++i) prefs.SetInt("Old" + std::to_string(i), i);
+    // Frames at 60 a second: the one that ends a window after the open commits all of the above.
+    while (world.time().realtimeSinceStartup() + 1e-9 < kCommitWindowSeconds) {
+      world.Frame(kFrame);
+      prefs.SetFloat("FuelSet0Truck(Clone)", 40.0f);  // set again every frame, as while driving
+    }
     world.Frame(kFrame);
+    parent.Send("after the window: " +
+                std::to_string(
+                    dynamic_cast<engine::SqlitePrefsBackend&>(prefs.backend()).unsavedChanges()) +
+                "\n");
     prefs.SetInt("Coins", 750);
     prefs.DeleteKey("PlayerName");
-    prefs.SetInt("K", 0);
-    world.Frame(kFrame);
-    prefs.SetInt("MidFrame", 1);
+    for (int i = 0; i < 50; ++i) prefs.SetInt("New" + std::to_string(i), i);
+    for (int frame = 0; frame < 4; ++frame) world.Frame(kFrame);
     kill(getpid(), SIGKILL);
   });
   ASSERT_EQ(child.signal, SIGKILL) << child.output;
+  EXPECT_THAT(child.output, HasSubstr("after the window: 0"));
 
   engine::World next;
   ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt) << "the lock died with it";
   Prefs& prefs = Prefs::Of(next);
-  EXPECT_EQ(prefs.GetInt("Coins"), 750);
-  EXPECT_EQ(prefs.GetFloat("FuelSet0Truck(Clone)"), 42.5f);
-  EXPECT_FALSE(prefs.HasKey("PlayerName"));
-  EXPECT_TRUE(prefs.HasKey("K"));
+  EXPECT_EQ(prefs.GetInt("Coins"), 500);
+  EXPECT_EQ(prefs.GetFloat("FuelSet0Truck(Clone)"), 40.0f);
+  EXPECT_EQ(prefs.GetString("PlayerName"), "Ann");
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(prefs.GetInt("Old" + std::to_string(i), -1), i);
+    EXPECT_FALSE(prefs.HasKey("New" + std::to_string(i)));
+  }
+}
+
+// Some moments cannot wait for the window: each commits at once, so a kill right after keeps it.
+TEST(StoreFaults, SaveBackgroundSceneLoadQuitAndTheProgramsWaitCommitAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::World&)> moment;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"AFrameWithinTheWindow", [](engine::World& w) { w.Frame(kFrame); }, false},
+      {"Save", [](engine::World& w) { Prefs::Of(w).Save(); }, true},
+      {"Background", [](engine::World& w) { w.SetApplicationPaused(true); }, true},
+      {"SceneLoad",
+       [](engine::World& w) {
+         w.RegisterScene("Next", [](engine::World&) {});
+         w.LoadScene("Next");
+         w.Frame(kFrame);
+       },
+       true},
+      {"Quit", [](engine::World& w) { w.Quit(); }, true},
+      {"WaitingForInput", [](engine::World& w) { Prefs::Of(w).Commit(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    const auto child = RunInChild([&](const ChildChannel&) {
+      engine::World world;
+      if (auto error = engine::OpenPrefs(world, folder.path(), WallClockOf(world)))
+        throw std::runtime_error(*error);
+      Prefs::Of(world).SetInt("Coins", 7);
+      c.moment(world);
+      kill(getpid(), SIGKILL);
+    });
+    ASSERT_EQ(child.signal, SIGKILL) << child.output;
+    engine::World next;
+    ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
+    EXPECT_EQ(Prefs::Of(next).GetInt("Coins", -1), c.kept ? 7 : -1);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "support/pref_values.h"
 #include "support/temp_dir.h"
+#include "support/wall_clock.h"
 
 using engine::Prefs;
 using engine::PrefValue;
@@ -157,28 +158,59 @@ TEST(SqlitePrefs, SaveCheckpointsIntoTheStoreFile) {
   };
 
   engine::World world;
-  ASSERT_EQ(engine::OpenPrefs(world, live.path()), std::nullopt);
+  ASSERT_EQ(engine::OpenPrefs(world, live.path(), testing_support::WallClockOf(world)),
+            std::nullopt);
   Prefs& prefs = Prefs::Of(world);
   prefs.SetInt("Coins", 300);
-  world.Frame(1.0 / 60.0);
+  world.Frame(testing_support::kCommitWindowSeconds);
   EXPECT_EQ(copyStoreFileAlone(), -1) << "committed, but only in the write-ahead log so far";
   prefs.Save();
   EXPECT_EQ(copyStoreFileAlone(), 300);
 }
 
-TEST(SqlitePrefs, ReadsComeFromMemoryBeforeAndAfterTheFrameCommits) {
+// The frames of one commit window share its commit; reads come from memory all along.
+TEST(SqlitePrefs, FramesWithinTheWindowShareOneCommit) {
+  testing_support::TempDir folder;
+  engine::World world;
+  ASSERT_EQ(engine::OpenPrefs(world, folder.path(), testing_support::WallClockOf(world)),
+            std::nullopt);
+  Prefs& prefs = Prefs::Of(world);
+  auto& backend = dynamic_cast<engine::SqlitePrefsBackend&>(prefs.backend());
+  const int framesPerWindow = static_cast<int>(testing_support::kCommitWindowSeconds * 60.0 + 0.5);
+  for (int frame = 1; frame < framesPerWindow; ++frame) {
+    prefs.SetInt("Coins", frame);
+    world.Frame(1.0 / 60.0);
+    EXPECT_EQ(backend.unsavedChanges(), 1u) << "frame " << frame;
+    EXPECT_EQ(prefs.GetInt("Coins"), frame);
+  }
+  prefs.SetFloat("FuelSet0Truck(Clone)", 30.0f);
+  world.Frame(1.0 / 60.0);
+  EXPECT_EQ(backend.unsavedChanges(), 0u) << "the window has passed: one commit for all";
+  EXPECT_EQ(prefs.GetInt("Coins"), framesPerWindow - 1);
+}
+
+// A frame that sets what is already stored (a fuel gauge at rest) writes nothing.
+TEST(SqlitePrefs, AValueAlreadyStoredIsNotWrittenAgain) {
   testing_support::TempDir folder;
   engine::World world;
   ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
   Prefs& prefs = Prefs::Of(world);
   auto& backend = dynamic_cast<engine::SqlitePrefsBackend&>(prefs.backend());
-  prefs.SetInt("Coins", 10);
-  prefs.SetInt("Coins", 20);
-  EXPECT_EQ(prefs.GetInt("Coins"), 20);
-  EXPECT_EQ(backend.unsavedChanges(), 1u);
-  world.Frame(1.0 / 60.0);
+  prefs.SetInt("Coins", 5);
+  prefs.SetFloat("NotANumber", std::numeric_limits<float>::quiet_NaN());
+  prefs.SetString("PlayerName", "Ann");
+  prefs.Commit();
+  prefs.SetInt("Coins", 5);
+  prefs.SetFloat("NotANumber", std::numeric_limits<float>::quiet_NaN());
+  prefs.SetString("PlayerName", "Ann");
   EXPECT_EQ(backend.unsavedChanges(), 0u);
-  EXPECT_EQ(prefs.GetInt("Coins"), 20);
+  // Another type, or a float that differs only in its sign, is a new value.
+  prefs.SetFloat("Coins", 5.0f);
+  prefs.SetFloat("Zero", 0.0f);
+  prefs.Commit();
+  prefs.SetFloat("Zero", -0.0f);
+  EXPECT_EQ(backend.unsavedChanges(), 1u);
+  EXPECT_EQ(prefs.GetFloat("Coins"), 5.0f);
 }
 
 TEST(SqlitePrefs, AWorldThatAlreadyHasAStoreIsNotGivenASecond) {
