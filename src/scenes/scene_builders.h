@@ -17,6 +17,7 @@ void BuildLevelSelection(engine::World& world);
 void BuildCareerMode(engine::World& world);
 void BuildStuntMode(engine::World& world);
 void BuildCityMode(engine::World& world);
+void BuildOpenWorldMode(engine::World& world);
 
 // The ad handler (with its question panel) and the ads manager, which outlive scene loads. The
 // splash builds them: it loads once per run, and only after the privacy notice was accepted, so

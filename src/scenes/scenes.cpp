@@ -20,8 +20,7 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(SceneName::CareerMode, scenes::BuildCareerMode);
   world.RegisterScene(SceneName::StuntMode, scenes::BuildStuntMode);
   world.RegisterScene(SceneName::CityMode, scenes::BuildCityMode);
-  // The open-world scene is not built yet: a load of it ends in the loading screen's fallback,
-  // the main menu.
+  world.RegisterScene(SceneName::OpenWorldMode, scenes::BuildOpenWorldMode);
 }
 
 std::string ConfigureGame(engine::World& world, const GameConfig& config) {

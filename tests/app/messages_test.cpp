@@ -86,7 +86,7 @@ TEST(Messages, HelpListsCommandsConditionsScenesAndAdsAndExplainsEach) {
   for (const std::string part :
        {"  hold NAME SECONDS", "  until CONDITION [TIMEOUT]", "  nopref KEY", "  event NAME",
         "Scenes: CarSelection, CareerMode, CityMode, FakeLoading, LevelSelection, MainMenu, "
-        "ModeSelection, Privacy, Splash, StuntMode",
+        "ModeSelection, OpenWorldMode, Privacy, Splash, StuntMode",
         "Ad modes: fill, nofill, noreward", "bannerview, mrecview", "tap NAME\n  Click the button",
         "Used as: until scene NAME [TIMEOUT] | expect scene NAME"})
     EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;

@@ -18,10 +18,11 @@ struct CityVisit {
   int car = 0;
   bool dogChosen = true;
   int memoryMB = 6000;
+  bool openWorld = false;  // the open world, which shares the city's controller and pieces
 };
 
-// A visit of the city scene as the game builds it, reached straight from the consent gate (no
-// ads manager: nothing there asks for ads).
+// A visit of the city (or the open world) as the game builds it, reached straight from the consent
+// gate (no ads manager: nothing there asks for ads).
 class CityGame : public GameTest {
  protected:
   using Visit = CityVisit;
@@ -31,10 +32,10 @@ class CityGame : public GameTest {
   void Arrive(const Visit& visit) {
     StartGame();
     prefs().SetInt("OnetimeDog", visit.dogChosen ? 1 : 0);
-    game::SaveData::CurrentMode = 3;
+    game::SaveData::CurrentMode = visit.openWorld ? 1 : 3;
     game::SaveData::CurrentCar = visit.car;
     engine::Device::Of(world).set_systemMemorySize(visit.memoryMB);
-    world.LoadScene(game::SceneName::CityMode);
+    world.LoadScene(visit.openWorld ? game::SceneName::OpenWorldMode : game::SceneName::CityMode);
     Frames(2);
     Seconds(4 * game::CityController::kInitStepSeconds);
   }

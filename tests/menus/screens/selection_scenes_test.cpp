@@ -112,7 +112,7 @@ TEST_F(SelectionScenes, TheDragPanelStillTurnsTheCameraInTheGarageViewAndItsCont
   EXPECT_FALSE(FindShown(world, "canvas_1"));
 }
 
-TEST_F(SelectionScenes, PlayOpensTheLevelAndTheModesStillToComeEndInTheMainMenu) {
+TEST_F(SelectionScenes, PlayOpensTheLevelAndTheOtherModesOpenTheirScenes) {
   SaveData::CompletedLevel = 0;
   Reach(SceneName::ModeSelection);
   ASSERT_TRUE(Tap(world, "CareerModeSelect"));
@@ -129,7 +129,7 @@ TEST_F(SelectionScenes, PlayOpensTheLevelAndTheModesStillToComeEndInTheMainMenu)
 
   Reach(SceneName::ModeSelection);
   ASSERT_TRUE(Tap(world, "OpenWorldModeSelect"));
-  EXPECT_TRUE(LoadingLeadsTo("MainMenu"));
+  EXPECT_TRUE(LoadingLeadsTo("OpenWorldMode"));
   Reach(SceneName::ModeSelection);
   ASSERT_TRUE(Tap(world, "CityModeSelect"));
   EXPECT_TRUE(LoadingLeadsTo("CityMode"));
