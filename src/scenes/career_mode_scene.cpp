@@ -1,6 +1,11 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "gameplay/world/coin.h"
+#include "gameplay/world/dustbin.h"
+#include "gameplay/world/finish_trigger.h"
+#include "gameplay/world/trash_bag_pick.h"
 #include "platform/navigation/hud_navigation.h"
 #include "scenes/level_scene.h"
 #include "scenes/level_zones.h"
@@ -23,6 +28,17 @@ constexpr float kLaneEndBeyondGate = 40.0f;  // room to stop past the finish gat
 const Vector3 kObjectiveSize{2.5f, 3.0f, 2.5f};
 const Vector3 kCoinSize{1.5f, 2.0f, 1.5f};
 const Vector3 kSiteSize{10.0f, 4.0f, 8.0f};
+const Vector3 kGateSize{2 * tables::kLaneHalfWidth, 5.0f, 3.0f};
+
+// The burst a trash bag leaves where it stood: one shot, a second long.
+engine::Prefab HitParticle() {
+  return {"HitParticle", [](GameObject& root) {
+            auto burst = root.AddComponent<engine::ParticleSystem>();
+            burst->loop = false;
+            burst->duration = 1.0f;
+            burst->burstCount = 30;
+          }};
+}
 
 bool IsSiteLevel(int level) {
   return level % 3 == 2;
@@ -54,12 +70,20 @@ Ref<GameObject> Lane(SceneKit& kit, LevelScene& s, int level, const CareerLevelR
     Wall(kit, "EndWall", {x, 0, end}, {2 * side, kWallHeight, kWallThickness});
     Wall(kit, "StartWall", {x, 0, kLaneStart}, {2 * side, kWallHeight, kWallThickness});
     const bool bags = level % 3 == 0;
-    for (int i = 0; i < row.goal; ++i)
-      Objective(kit, (bags ? "TrashBag" : "Dustbin") + std::to_string(i + 1),
-                {x, 0, row.objectives[static_cast<size_t>(i)]});
+    for (int i = 0; i < row.goal; ++i) {
+      const Vector3 at{x, 0, row.objectives[static_cast<size_t>(i)]};
+      const std::string number = std::to_string(i + 1);
+      if (bags)
+        Objective(kit, "TrashBag" + number, at)->AddComponent<TrashBagPick>()->HitParticle =
+            HitParticle();
+      else
+        Objective(kit, "Dustbin" + number, at)->AddComponent<Dustbin>();
+    }
     int coin = 0;
     for (float z : row.coins)
-      if (z > 0) TriggerBox(kit, "Coin" + std::to_string(++coin), {x, 0, z}, kCoinSize);
+      if (z > 0)
+        TriggerBox(kit, "Coin" + std::to_string(++coin), {x, 0, z}, kCoinSize)
+            ->AddComponent<Coin>();
     if (row.ramp > 0)
       Ramp(kit, "Ramp", {x, 0, row.ramp}, tables::kRampDegrees, tables::kRampLength,
            2 * tables::kLaneHalfWidth);
@@ -70,10 +94,18 @@ Ref<GameObject> Lane(SceneKit& kit, LevelScene& s, int level, const CareerLevelR
       part1->AddComponent<navigation::HUDNavigationElement>();
       auto site = Objective(kit, "WasteSiteParkingPoint", {x, 0, row.site});
       site->GetComponent<engine::BoxCollider>()->set_size(kSiteSize);
+      site->AddComponent<Dustbin>();
       site->SetActive(false);
       s.career->LevelPart1ParkingPoint.push_back(part1);
       s.career->WasteSiteParkingPoint.push_back(site);
     }
+    // The gate's own confetti stands beside it, so each level's is found by its path.
+    auto gate = TriggerBox(kit, "FinishTrigger", {x, 0, row.finish}, kGateSize)
+                    ->AddComponent<FinishTrigger>();
+    gate->Confetti = Confetti(kit);
+    gate->Confetti->transform().set_position({x, 3, row.finish});
+    gate->Fader = Ref<GameObject>(&s.fader->gameObject());
+    gate->Cutscene = s.cutscene;
   });
 }
 

@@ -14,6 +14,9 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
+// The boost of the level's own NOS aid, set with the button's binding.
+constexpr float kNosBoostMultiplier = 50.0f;
+
 Ref<GameObject> PopUp(SceneKit& kit, const std::string& name, const std::string& text) {
   return kit.Node(name, kHidden, [&] { kit.Text("Text", text); });
 }
@@ -37,9 +40,20 @@ void Hud(SceneKit& kit, const Ref<CareerController>& career) {
       career->Heart2 = heart("Heart2");
       career->Heart3 = heart("Heart3");
     });
-    // The reset aid's button carries the field's name; its click is the aid.
+    // The aids' buttons carry their fields' names.
     career->ResetButton =
         kit.Button({"ResetButton", engine::Bind(career, &CareerController::ResetBtn)}, "RESET");
+    career->ResetButton->onClick.AddListener(
+        engine::Bind(career, &CareerController::ResetButtonAd));
+    auto jump =
+        kit.Button({"JumpCar", engine::Bind(career, &CareerController::CarJump)}, "JUMP",
+                   [&] { career->Counter = kit.Text("Counter", std::to_string(career->count)); });
+    career->JumpCar = Ref<GameObject>(&jump->gameObject());
+    kit.Button(HANDLER(career, RadioBtn), "RADIO");
+    auto enter =
+        kit.Button({"CarEnterBtn", engine::Bind(career, &CareerController::CarEnter)}, "GET IN");
+    career->CarEnterBtn = Ref<GameObject>(&enter->gameObject());
+    career->CarEnterBtn->SetActive(false);
     auto pause = kit.Button(HANDLER(career, PauseBtn), "PAUSE");
     career->CoinPick = PopUp(kit, "CoinPick", "+10");
     career->MissionStatus = PopUp(kit, "MissionStatus", "DUSTBIN EMPTIED!");
@@ -98,6 +112,14 @@ void ResultPanels(SceneKit& kit, const Ref<CareerController>& career) {
 
 }  // namespace
 
+Ref<GameObject> Confetti(SceneKit& kit) {
+  return kit.Node("Confetti", kHidden, [&] {
+    auto confetti = kit.Add<engine::ParticleSystem>();
+    confetti->loop = false;
+    confetti->burstCount = 200;
+  });
+}
+
 LevelScene BuildLevelScene(SceneKit& kit, bool camShake) {
   LevelScene s;
   s.career = kit.Object<CareerController>("CareerController");
@@ -118,15 +140,22 @@ LevelScene BuildLevelScene(SceneKit& kit, bool camShake) {
   s.career->Right = s.controls.Right;
   s.career->NosController = s.controls.NosController;
   kit.Under(s.controls.canvas, [&] { ResultPanels(kit, s.career); });
+  // The NOS button's tap also runs the level's own boost; the brake pedal holds the drag.
+  s.controls.NosController->GetComponent<engine::Button>()->onClick.AddListener(
+      engine::Bind(s.career, &CareerController::NosActivate, kNosBoostMultiplier));
+  auto pedal = s.controls.Brake->gameObject().AddComponent<engine::EventTrigger>();
+  pedal->onPointerDown.AddListener(engine::Bind(s.career, &CareerController::BrakeOn));
+  pedal->onPointerUp.AddListener(engine::Bind(s.career, &CareerController::BrakeOff));
   s.controls.canvas->SetActive(false);
 
   Hud(kit, s.career);
   s.effects = kit.Node("Effects_Canvas", [&] {
-    s.career->Confetti = kit.Node("Confetti", kHidden, [&] {
-      auto confetti = kit.Add<engine::ParticleSystem>();
-      confetti->loop = false;
-      confetti->burstCount = 200;
-    });
+    s.career->Confetti = Confetti(kit);
+    s.fader = kit.Image("Fader");
+    s.fader->sprite = {"Fader", {}};
+    s.fader->gameObject().SetActive(false);
+    s.cutscene = kit.Node("Cutscene", kHidden,
+                          [&] { kit.Text("Caption", "THE TRUCK ROLLS HOME TO THE DEPOT"); });
   });
   s.career->FakeLoading = kit.Node("FakeLoading", [&] {
     kit.Add<engine::Image>()->sprite = {"LoadingCover", {}};

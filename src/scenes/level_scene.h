@@ -17,8 +17,14 @@ struct LevelScene {
   CameraRig camera;
   engine::Ref<VehicleControllerManager> manager;
   engine::Ref<engine::GameObject> effects;  // the screen effects' canvas
+  // The finish gates' shared screen fade and cut-scene, on that canvas.
+  engine::Ref<engine::Image> fader;
+  engine::Ref<engine::GameObject> cutscene;
 };
 LevelScene BuildLevelScene(SceneKit& kit, bool camShake);
+
+// A one-shot burst of confetti, hidden until it is shown.
+engine::Ref<engine::GameObject> Confetti(SceneKit& kit);
 
 // A slab of drivable ground centred at `centre`, its top face at y = 0.
 engine::Ref<engine::GameObject> Ground(SceneKit& kit, const engine::Vector3& centre,

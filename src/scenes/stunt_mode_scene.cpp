@@ -1,7 +1,11 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "gameplay/vehicle/on_trigger_nose.h"
+#include "gameplay/vehicle/trauma_inducer.h"
+#include "gameplay/world/coin.h"
+#include "gameplay/world/pass_point.h"
 #include "scenes/level_scene.h"
 #include "scenes/level_zones.h"
 #include "scenes/scene_builders.h"
@@ -24,6 +28,36 @@ constexpr RampSpot kRamps[] = {
     {"LongRamp", 0, 170, 20, 30},  {"RampRight2", 40, 150, 15, 24}, {"RampLeft2", -40, 170, 15, 24},
 };
 const Vector3 kNoseZoneSize{10.0f, 4.0f, 20.0f};
+const Vector3 kPointSize{10.0f, 6.0f, 3.0f};
+const Vector3 kCoinSize{1.5f, 2.0f, 1.5f};
+
+// Stunt points past the first ramps, where the trucks land, and coins on the run-ups and in the
+// flight over the centre ramp.
+constexpr float kStuntPointsZ = 110.0f;
+constexpr float kColumns[] = {0.0f, 40.0f, -40.0f};
+const Vector3 kCoins[] = {{0, 0, 25}, {0, 0, 32}, {40, 0, 30}, {-40, 0, 40}, {0, 7, 95}};
+
+// A stunt point with its marker and reset point; its effect, which shakes the camera a second
+// after the pass, stands beside it, since the point hides itself a second after the pass.
+void StuntSpot(SceneKit& kit, int number, const Vector3& at) {
+  const std::string n = std::to_string(number);
+  auto effect = kit.Object("StuntEffect" + n);
+  effect->transform().set_position(at);
+  auto burst = effect->AddComponent<engine::ParticleSystem>();
+  burst->loop = false;
+  burst->playOnAwake = false;
+  burst->burstCount = 50;
+  effect->AddComponent<TraumaInducer>();
+  effect->SetActive(false);
+  auto point = TriggerBox(kit, "StuntPoint" + n, at, kPointSize)->AddComponent<StuntPoint>();
+  point->Effect = effect;
+  kit.Under(point, [&] {
+    point->Obj = kit.Object("Obj");
+    point->ResetPos = kit.Object("ResetPos");
+  });
+  point->Obj->transform().set_position(at + Vector3(0, 3, 0));
+  point->ResetPos->transform().set_position(at);
+}
 
 }  // namespace
 
@@ -38,6 +72,11 @@ void BuildStuntMode(engine::World& world) {
       auto nose = TriggerBox(kit, "NoseZone" + std::to_string(++zone), {-40, 0, z}, kNoseZoneSize);
       nose->AddComponent<OnTriggerNose>()->mardel_UIController = s.controls.NosController;
     }
+    int point = 0;
+    for (float x : kColumns) StuntSpot(kit, ++point, {x, 0, kStuntPointsZ});
+    int coin = 0;
+    for (const Vector3& at : kCoins)
+      TriggerBox(kit, "Coin" + std::to_string(++coin), at, kCoinSize)->AddComponent<Coin>();
   });
   StuntParkZones(kit);
   kit.Object("LevelSpawnPoints", [&] {

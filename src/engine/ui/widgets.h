@@ -4,6 +4,7 @@
 #include "engine/bind.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/lookup.h"

@@ -41,6 +41,7 @@ CareerController::CareerController() {
   RegisterMethod("OffCoinPick", [this] { OffCoinPick(); });
   RegisterMethod("ResetDelay", [this] { ResetDelay(); });
   RegisterMethod("DelayResetButton", [this] { DelayResetButton(); });
+  RegisterMethod("NosOff", [this] { NosOff(); });
 }
 
 std::optional<size_t> CareerController::LevelEntry() {

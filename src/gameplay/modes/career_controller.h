@@ -15,6 +15,8 @@
 
 namespace game {
 
+class SoundManager;
+
 // The level controller of the career scene (mode 0) and the stunt scene (mode 2). It sets the
 // level up (the chosen truck at the level's spawn point, the objective, the control scheme, the
 // music), runs the level clock, counts what the pick-ups report (trash bags, dustbins, the
@@ -124,10 +126,29 @@ class CareerController : public engine::Component {
   void HomeBtn();
   void NextBtn();
 
-  // --- the reset aid ---
+  // --- driving aids ---
   void ResetBtn();
   void ResetDelay();
   void DelayResetButton();
+  void ResetButtonAd();
+  void CarJump();
+  void ShowAdCarJump();
+  void JumpCarReward();
+  void BrakeOn();
+  void BrakeOff();
+  void NosActivate(float boostMultiplier);
+  void NosOff();
+  void DummyCarDetect(int index, bool isEnter);
+  void CarEnter();
+  void ResetCharacter();
+  void RadioBtn();
+
+  // --- jump praise ---
+  void RandomJump();
+  void AmazingJump();
+  void WowJump();
+  void GreatJump();
+  void CrazyJump();
 
   // The level number as an index into the scene's level tables: a stored number they hold no
   // entry for plays as level 0, with one warning. Missing when the scene has no level tables.
@@ -139,6 +160,11 @@ class CareerController : public engine::Component {
   engine::Routine Init();
   engine::Routine DelayDustbinReach();
   engine::Routine DelayComplete();
+  engine::Routine ResetJump();
+  engine::Routine OffJump();
+
+  void Praise(const engine::Ref<engine::GameObject>& popUp, void (SoundManager::*sound)());
+  void SetFrontWheelScale(float scale, float seconds);
 
   void InitObjective();
   void SpawnTruck();

@@ -33,4 +33,10 @@ void CareerController::DelayResetButton() {
   if (ResetButton) ResetButton->set_interactable(true);
 }
 
+// Every second press asks for an interstitial.
+void CareerController::ResetButtonAd() {
+  if (resetBtnAdInterval % 2 == 0) ShowInterstitial();
+  ++resetBtnAdInterval;
+}
+
 }  // namespace game

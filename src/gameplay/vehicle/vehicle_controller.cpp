@@ -42,9 +42,12 @@ void VehicleController::FixedUpdate() {
   if (!_aeroDynamics) return;
   if (_aeroDynamics->Inair) {
     const int mode = SaveData::CurrentMode;
-    // The open world counts no flights. The praise pop-up at kPraiseAirTime is the career or
-    // city controller's.
+    // The open world counts no flights. A flight earns one praise pop-up, on the step that
+    // reaches kPraiseAirTime; the city controller has no praise yet.
     if (mode == kCareer || mode == kStunt || mode == kCity) AirTime += 1.0f;
+    if ((mode == kCareer || mode == kStunt) && AirTime == kPraiseAirTime)
+      if (const engine::Ref<CareerController> career = CareerController::instance)
+        career->RandomJump();
     if (_groundHit)
       AlignToGround();
     else
