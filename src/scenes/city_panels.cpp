@@ -108,12 +108,20 @@ void WaysOut(SceneKit& kit, const Ref<CityController>& city, bool openWorld) {
   if (!openWorld) kit.Button(HANDLER(city, RestartBtn), "RESTART");
 }
 
+// The dogs on show, one at a time, each with its name and picture.
+constexpr const char* kDogNames[kDogs] = {"MAX", "BELLA", "ROCKY"};
+
 void DogChoice(SceneKit& kit, const Ref<CityController>& city, const Ref<DogSelection>& dogs) {
-  city->PetSelection = dogs->DogSelection_Objects = Hide(kit.Node("PetSelection", [&] {
+  city->PetSelection = dogs->DogSelection_Objects = Hide(kit.Node("DogSelection_Objects", [&] {
     kit.Text("Title", "CHOOSE YOUR DOG");
-    for (int i = 1; i <= kDogs; ++i)
-      dogs->PetSelection.push_back(
-          Picture(kit, "Dog" + std::to_string(i), "Dog" + std::to_string(i), i == 1));
+    for (int i = 1; i <= kDogs; ++i) {
+      auto dog = kit.Node("DogChoice" + std::to_string(i), [&] {
+        kit.Text("Name", kDogNames[i - 1]);
+        Picture(kit, "Picture", "Dog" + std::to_string(i));
+      });
+      if (i > 1) dog->SetActive(false);
+      dogs->PetSelection.push_back(dog);
+    }
     dogs->backBtn = Hide(kit.Button({"backBtn", engine::Bind(dogs, &DogSelection::Previous)}, "<"));
     dogs->NextBtn = ObjectOf(kit.Button({"NextBtn", engine::Bind(dogs, &DogSelection::Next)}, ">"));
     kit.Button(HANDLER(dogs, SelectDog), "SELECT");
@@ -141,6 +149,7 @@ void Panels(SceneKit& kit, const Ref<CityController>& city, const Ref<DogSelecti
       kit.Text("Title", "SPEED CAMERA");
       city->speedText = kit.Text("speedText", "");
       city->speedText1 = kit.Text("speedText1", "");
+      kit.Button(HANDLER(city, ContinueSpeedBtn), "CONTINUE");
     }));
     city->Wasted_Panel = Hide(kit.Node("Wasted_Panel", [&] { kit.Text("Title", "WASTED"); }));
     city->Fail_Panel = Hide(kit.Node("Fail_Panel", [&] {

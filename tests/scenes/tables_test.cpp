@@ -53,4 +53,13 @@ TEST_F(SceneTables, AScreenChangeDeletesEveryRecordOfTheLoadingScreensListAndNoO
   EXPECT_TRUE(prefs().HasKey("FuelSet3Truck1(Clone)"));
 }
 
+TEST_F(SceneTables, AnAcceptedTruckOfferDeletesTheElevenRecordsOfTheOfferedTrucks) {
+  EXPECT_EQ(tables::TruckOfferDeletedKeys(),
+            (std::vector<std::string>{
+                "FuelSet0Truck1(Clone)", "FuelSet1Truck2(Clone)", "FuelSet2Truck3(Clone)",
+                "FuelSet3Truck4(Clone)", "FuelSet4Truck5(Clone)", "FuelSet5Truck1(Clone)",
+                "DamageSet0Truck1(Clone)", "DamageSet1Truck2(Clone)", "DamageSet2Truck3(Clone)",
+                "DamageSet3Truck4(Clone)", "DamageSet4Truck5(Clone)"}));
+}
+
 }  // namespace

@@ -19,10 +19,12 @@ struct CityVisit {
   bool dogChosen = true;
   int memoryMB = 6000;
   bool openWorld = false;  // the open world, which shares the city's controller and pieces
+  // Through the main menu first, as a player comes: the ad handler and the ads manager are up.
+  bool ads = false;
 };
 
 // A visit of the city (or the open world) as the game builds it, reached straight from the consent
-// gate (no ads manager: nothing there asks for ads).
+// gate (no ads manager: nothing there asks for ads) unless the visit comes through the main menu.
 class CityGame : public GameTest {
  protected:
   using Visit = CityVisit;
@@ -30,7 +32,11 @@ class CityGame : public GameTest {
   // Loads the city and waits out its start steps, which run on real time behind the frozen
   // start.
   void Arrive(const Visit& visit) {
+    if (visit.ads) game::SaveData::Privacy = 1;
     StartGame();
+    if (visit.ads) {
+      ASSERT_TRUE(RunUntilScene("MainMenu", 10.0));
+    }
     prefs().SetInt("OnetimeDog", visit.dogChosen ? 1 : 0);
     game::SaveData::CurrentMode = visit.openWorld ? 1 : 3;
     game::SaveData::CurrentCar = visit.car;

@@ -17,6 +17,8 @@ bool InRange(int index, const std::vector<engine::Ref<engine::GameObject>>& list
 
 void DogSelection::Start() {
   if (!instance) instance = this;
+  // Hidden with the on-foot HUD until a dog comes out, when the choice binds it again.
+  BindBallThrow();
 }
 
 void DogSelection::Next() {
@@ -51,6 +53,7 @@ void DogSelection::SelectDog() {
   play::SetShown(CharacterCanvas, true);
   play::SetShown(Character, true);
   if (CityController) play::SetShown(CityController->Objective_Panel, true);
+  BindBallThrow();
   engine::Prefs::Of(world()).SetInt(kDogChosenKey, 1);
   analytics::Analytics::Of(world()).LogEvent("ZR_SelectDogClicked");
 }
@@ -59,6 +62,7 @@ void DogSelection::Dogselectedplayer() {
   play::SetShown(ShownDog(), true);
   play::SetShown(DogSelection_Objects, false);
   if (CityController) CityController->CharacterPet = ShownDog();
+  BindBallThrow();
 }
 
 }  // namespace game

@@ -40,6 +40,8 @@ class DogSelection : public engine::Component {
 
  private:
   void Refresh();
+  // The ball-throw button throws for the dog at `current` (dog_selection_ball.cpp).
+  void BindBallThrow();
   // The world dog on show; missing when `current` names none.
   engine::Ref<engine::GameObject> ShownDog() const;
 };

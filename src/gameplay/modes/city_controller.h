@@ -145,6 +145,17 @@ class CityController : public engine::Component {
   void RestartBtn();
   void ShowInterstitial();
 
+  // --- the speed camera (city_speed_camera.cpp) ---
+  static constexpr float kSpeedPanelTimeScale = 0.1f;
+  static constexpr float kSpeedFlashSeconds = 0.1f;   // scaled: a second of real time at 0.1
+  static constexpr float kSpeedBannerSeconds = 0.2f;  // scaled
+  static constexpr float kSpeedLowSeconds = 2.0f;
+  // A speed gate's reading: with isSpeed the truck was faster than the gate's mark `speed`, and
+  // the panel opens; otherwise `speed` is the truck's, shown as a too-slow note for 2 s.
+  void SetSpeedText(float speed, bool isSpeed);
+  void InactiveSpeedText();
+  void ContinueSpeedBtn();
+
   // The parked truck of a slot and its zone; missing for a slot the scene does not have.
   engine::Ref<engine::GameObject> ParkedTruck(int slot) const;
   engine::Ref<DummyCar> ParkedZone(int slot) const;
@@ -154,6 +165,7 @@ class CityController : public engine::Component {
   engine::Routine waitFullThings();
   engine::Routine DelayRepairPanel();
   engine::Routine DelayFailed();
+  engine::Routine DelaySpeedPanel();
 
   // Fuel and health of the driven truck from its records, for the current slot.
   void Restore();

@@ -5,6 +5,7 @@
 #include "engine/bind.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs.h"
+#include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/city_truck_records.h"
 #include "gameplay/shown.h"
@@ -111,7 +112,8 @@ void CityController::LevelFailed() {
 }
 
 engine::Routine CityController::DelayFailed() {
-  // The phone jobs and the truck offers, once the scene has them, close their panels here too.
+  // The phone jobs, once the scene has them, close their panels here too.
+  if (OfferPanel) OfferPanel->gameObject().SetActive(false);  // no more truck offers
   SetWaterFilters(true);
   co_await engine::WaitRealSeconds(kDrownSeconds);
 

@@ -12,4 +12,9 @@ namespace game::tables {
 // for the slots past the first five.
 std::vector<std::string> LoadingScreenDeletedKeys();
 
+// The records an accepted truck offer deletes, so that the offered truck starts with a full tank
+// and full health: the fuel and damage records of slots 0 to 4 each with the offer of its own
+// number ("Truck" + (slot + 1)), and the fuel record of slot 5 with the first.
+std::vector<std::string> TruckOfferDeletedKeys();
+
 }  // namespace game::tables

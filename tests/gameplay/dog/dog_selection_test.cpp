@@ -21,8 +21,8 @@ TEST_F(DogChoice, TheArrowsPageThroughTheDogsAndHideAtTheEnds) {
   ASSERT_TRUE(Tap(world, "NextBtn"));
   EXPECT_EQ(dogs().current, 2);
   EXPECT_FALSE(engine::FindShown(world, "NextBtn"));
-  EXPECT_TRUE(engine::FindShown(world, "PetSelection/Dog3"));
-  EXPECT_FALSE(engine::FindShown(world, "PetSelection/Dog1"));
+  EXPECT_TRUE(engine::FindShown(world, "DogChoice3"));
+  EXPECT_FALSE(engine::FindShown(world, "DogChoice1"));
   ASSERT_TRUE(Tap(world, "backBtn"));
   EXPECT_EQ(dogs().current, 1);
   EXPECT_TRUE(engine::FindShown(world, "NextBtn"));

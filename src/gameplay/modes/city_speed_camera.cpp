@@ -1,0 +1,73 @@
+// The city's speed-camera panel, opened by the speed gates: a fast pass flashes the screen,
+// slows play and opens the panel with the gate's mark; a slow pass shows a short too-slow note.
+
+#include <cmath>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/format.h"
+#include "gameplay/missions/phone_mission.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/shown.h"
+#include "state/sound_manager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kUnit = " KM/H";
+// The phone's offer clock, held while the panel is up, gets this much when it is nearly out.
+constexpr float kPhoneTimeTopUpBelow = 15.0f;
+constexpr float kPhoneTimeTopUp = 15.0f;
+}  // namespace
+
+void CityController::SetSpeedText(float speed, bool isSpeed) {
+  play::SetShown(FlashImage, true);
+  if (speedLowText) speedLowText->gameObject().SetActive(false);
+  if (!isSpeed) {
+    if (speedLowText) {
+      speedLowText->set_text(std::to_string(static_cast<long long>(std::trunc(speed))) + kUnit);
+      speedLowText->gameObject().SetActive(true);
+    }
+    if (!HasMethod("InactiveSpeedText"))
+      RegisterMethod("InactiveSpeedText", [this] { InactiveSpeedText(); });
+    Invoke("InactiveSpeedText", kSpeedLowSeconds);
+    return;
+  }
+  if (speedText1) speedText1->set_text(engine::FixedDecimals(speed, 0) + kUnit);
+  if (speedText) speedText->set_text(engine::DefaultFloatText(speed));
+  if (SoundManager::instance) SoundManager::instance->StopOpenWorldBG();
+  ResetKorvInput();
+  time().set_timeScale(kSpeedPanelTimeScale);
+  StartCoroutine(DelaySpeedPanel());
+  IsPaused = true;
+  if (phoneMission) {
+    phoneMission->IsMissionTimer = false;
+    if (phoneMission->MissionTime <= kPhoneTimeTopUpBelow)
+      phoneMission->MissionTime += kPhoneTimeTopUp;
+  }
+}
+
+engine::Routine CityController::DelaySpeedPanel() {
+  play::SetShown(InGameSpeedTextPanel, true);
+  co_await engine::WaitSeconds(kSpeedFlashSeconds);
+  play::SetShown(FlashImage, false);
+  co_await engine::WaitSeconds(kSpeedBannerSeconds);
+  play::SetShown(SpeedPanel, true);
+  play::SetShown(InGameSpeedTextPanel, false);
+}
+
+void CityController::InactiveSpeedText() {
+  if (speedLowText) speedLowText->gameObject().SetActive(false);
+}
+
+void CityController::ContinueSpeedBtn() {
+  play::SetShown(SpeedPanel, false);
+  IsPaused = false;
+  time().set_timeScale(1.0f);
+  if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
+  ResetKorvInput();
+  engine::AudioListener::set_volume(1.0f);
+  if (phoneMission) phoneMission->IsMissionTimer = true;
+  ShowInterstitial();
+}
+
+}  // namespace game
