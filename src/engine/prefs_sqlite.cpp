@@ -58,6 +58,22 @@ SqlitePrefsBackend::SqlitePrefsBackend(FolderLock lock, std::filesystem::path fi
   put_ = Prepared(db(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", file_);
   delete_ = Prepared(db(), "DELETE FROM prefs WHERE key = ?1", file_);
   delete_all_ = Prepared(db(), "DELETE FROM prefs", file_);
+  // Writes the header page again, identity and all (prefs_log_owner.h).
+  stamp_ =
+      Prepared(db(), ("PRAGMA application_id = " + std::to_string(store.identity)).c_str(), file_);
+  // In place of SQLite's own checkpoints, which would start the log over unseen.
+  sqlite3_wal_hook(db(), &SqlitePrefsBackend::LogGrew, this);
+}
+
+// SQLite's own rule for its checkpoints, kept: the log is folded into the file once it holds
+// 1000 pages, so that it cannot grow for ever in a long session without a save.
+int SqlitePrefsBackend::LogGrew(void* self, sqlite3* db, const char* name, int frames) {
+  constexpr int kCheckpointPages = 1000;
+  if (frames >= kCheckpointPages) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    static_cast<SqlitePrefsBackend*>(self)->stamp_next_ = true;
+  }
+  return SQLITE_OK;
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
@@ -102,11 +118,17 @@ void SqlitePrefsBackend::Commit() {
 
 // One transaction: the whole of what changed since the last commit, or (rolled back) none of it.
 sqlite::Failure SqlitePrefsBackend::WriteUnsaved() {
+  const bool stamping = stamp_next_;
   sqlite::Failure f = Run(begin_);
+  if (!f && stamping) f = Run(stamp_);
   if (!f && cleared_) f = Run(delete_all_);
   for (auto it = unsaved_.begin(); !f && it != unsaved_.end(); ++it)
     f = it->second ? Put(it->first, *it->second) : Delete(it->first);
-  if (!f) f = Run(commit_);
+  if (f) return f;
+  // Cleared before the commit, whose own checkpoint may ask for the next stamp.
+  stamp_next_ = false;
+  f = Run(commit_);
+  if (f && stamping) stamp_next_ = true;
   return f;
 }
 
@@ -118,6 +140,7 @@ void SqlitePrefsBackend::Flush() {
     return;
   }
   const int rc = sqlite3_wal_checkpoint_v2(db(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  stamp_next_ = true;
   if (sqlite::Failure f = sqlite::FailureOf(db(), rc))
     failures_.Error("prefs: save of \"" + file_.string() +
                     "\" could not reach the disk: " + f.message);

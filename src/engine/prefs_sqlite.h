@@ -59,6 +59,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
                      Logger& failures, WallClock clock);
 
   sqlite::Failure WriteUnsaved();
+  static int LogGrew(void* self, sqlite3* db, const char* name, int frames);
   void Failed(const sqlite::Failure& failure);
   sqlite::Failure Put(const std::string& key, const PrefValue& value);
   sqlite::Failure Delete(const std::string& key);
@@ -74,7 +75,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
   WallClock clock_;
   std::chrono::steady_clock::time_point last_commit_;
   sqlite::Db db_;
-  sqlite::Statement begin_, commit_, rollback_, put_, delete_, delete_all_;
+  sqlite::Statement begin_, commit_, rollback_, put_, delete_, delete_all_, stamp_;
   PrefMap loaded_;
   // Every change since the last commit that reached the file; nullopt marks a deleted key.
   std::map<std::string, std::optional<PrefValue>, std::less<>> unsaved_;
@@ -83,6 +84,9 @@ class SqlitePrefsBackend final : public PrefsBackend {
   // A failure was said and no commit has reached the file since: one line per spell, not one
   // per window while the disk stays full.
   bool failure_reported_ = false;
+  // The next transaction writes the store's identity (prefs_log_owner.h): the first after the
+  // store opens and the first after a checkpoint, where SQLite may start its log over.
+  bool stamp_next_ = true;
 };
 
 // Puts the data folder's store into `world`. Returns the reason when the store cannot be used

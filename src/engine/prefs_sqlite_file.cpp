@@ -6,11 +6,15 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <random>
+#include <span>
 #include <system_error>
 
+#include "engine/prefs_log_owner.h"
 #include "engine/regular_file.h"
 
 namespace engine::prefs_file {
@@ -61,12 +65,25 @@ std::vector<std::string> Column(sqlite3* db, const char* sql, const fs::path& fi
   return rows;
 }
 
+// A random identity for a new store; never 0, which marks a store made before stores had one.
+int32_t NewIdentity() {
+  std::random_device random;
+  int32_t identity = 0;
+  while (identity == 0) identity = static_cast<int32_t>(random());
+  return identity;
+}
+
+std::string SetIdentity(int32_t identity) {
+  return "PRAGMA application_id = " + std::to_string(identity);
+}
+
 void CheckSchemaOrCreate(sqlite3* db, const fs::path& file) {
   if (Column(db, "SELECT name FROM sqlite_schema", file).empty()) {
     Check(sqlite::Exec(db, "BEGIN IMMEDIATE"), file);
     sqlite::Failure f = sqlite::Exec(db, kCreateSchema);
     if (!f)
       f = sqlite::Exec(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    if (!f) f = sqlite::Exec(db, SetIdentity(NewIdentity()).c_str());
     if (!f) f = sqlite::Exec(db, "COMMIT");
     if (f) sqlite::Exec(db, "ROLLBACK");
     Check(f, file);
@@ -131,6 +148,25 @@ PrefMap LoadValues(sqlite3* db, const fs::path& file, Logger& log) {
   return values;
 }
 
+// A store made before stores had an identity is given one now, and the store file itself takes it
+// at once, so that its log can be judged after a crash.
+int32_t IdentityOf(sqlite3* db, const fs::path& file) {
+  const auto stored = Column(db, "PRAGMA application_id", file);
+  const int32_t identity =
+      stored.empty() ? 0 : static_cast<int32_t>(std::strtoll(stored.front().c_str(), nullptr, 10));
+  if (identity != 0) return identity;
+  const int32_t fresh = NewIdentity();
+  Check(sqlite::Exec(db, "BEGIN IMMEDIATE"), file);
+  sqlite::Failure f = sqlite::Exec(db, SetIdentity(fresh).c_str());
+  if (!f) f = sqlite::Exec(db, "COMMIT");
+  if (f) sqlite::Exec(db, "ROLLBACK");
+  Check(f, file);
+  Check(sqlite::FailureOf(
+            db, sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr)),
+        file);
+  return fresh;
+}
+
 Attempt TryOpen(const fs::path& file, Logger& log) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(
@@ -166,6 +202,7 @@ Attempt TryOpen(const fs::path& file, Logger& log) {
     // the whole run spares each commit its locking round trips (about half of its cost).
     Check(sqlite::Exec(db, "PRAGMA locking_mode = EXCLUSIVE"), file);
     attempt.store.values = LoadValues(db, file, log);
+    attempt.store.identity = IdentityOf(db, file);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   } catch (const NotAStore& e) {
     attempt.store.db.reset();
@@ -184,28 +221,32 @@ std::string UtcStamp() {
 }
 
 // The companions SQLite keeps beside a store; a stale log must never be replayed into a new file.
-constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+constexpr const char* kWholeStore[] = {"", "-wal", "-shm", "-journal"};
+// A log and the index SQLite keeps of it.
+constexpr const char* kLogOnly[] = {"-wal", "-shm"};
 
 bool AnyExists(const std::string& base) {
   std::error_code ec;
-  for (const char* suffix : kCompanions)
+  for (const char* suffix : kWholeStore)
     if (fs::exists(base + suffix, ec) || ec) return true;
   return false;
 }
 
-// Returns the new name of the file. Never overwrites an earlier one from the same second.
-std::string MoveAside(const fs::path& file) {
-  const std::string stamp = file.string() + ".corrupt-" + UtcStamp();
+// Moves `parts` of the store to "<file>.<label>-<UTC time>" plus each part's suffix and returns
+// that name. Never overwrites an earlier one from the same second.
+std::string MoveAside(const fs::path& file, const char* label, std::span<const char* const> parts,
+                      const char* because) {
+  const std::string stamp = file.string() + "." + label + "-" + UtcStamp();
   std::string target = stamp;
   for (int n = 2; AnyExists(target); ++n) target = stamp + "-" + std::to_string(n);
-  for (const char* suffix : kCompanions) {
+  for (const char* suffix : parts) {
     const fs::path from = file.string() + suffix;
     std::error_code ec;
     if (!fs::exists(from, ec)) continue;
     fs::rename(from, target + suffix, ec);
     if (ec)
-      throw PrefsOpenError("the store \"" + file.string() +
-                           "\" is not readable and cannot be moved aside: " + ec.message());
+      throw PrefsOpenError("the store \"" + file.string() + "\" " + because +
+                           " and cannot be moved aside: " + ec.message());
   }
   return target;
 }
@@ -218,10 +259,17 @@ OpenedStore Open(const fs::path& file, Logger& log) {
   if (const std::string kind = NotARegularFile(file, /*followLinks=*/false); !kind.empty())
     throw PrefsOpenError("cannot open the store \"" + file.string() + "\": it is " + kind +
                          ", not a file; move it out of the way to start");
+  if (OwnerOfLog(file) == LogOwner::kAnotherStore) {
+    const std::string moved =
+        MoveAside(file, "foreign", kLogOnly, "has a write-ahead log of another store beside it");
+    log.Error("prefs: the write-ahead log \"" + file.string() +
+              "-wal\" belongs to another store; moved it aside as \"" +
+              fs::path(moved + "-wal").filename().string() + "\" and opened the store without it");
+  }
   Attempt first = TryOpen(file, log);
   if (first.unreadable.empty()) return std::move(first.store);
 
-  const std::string moved = MoveAside(file);
+  const std::string moved = MoveAside(file, "corrupt", kWholeStore, "is not readable");
   log.Error("prefs: \"" + file.string() + "\" is not a readable store (" + first.unreadable +
             "); moved it aside as \"" + fs::path(moved).filename().string() +
             "\" and starting fresh");

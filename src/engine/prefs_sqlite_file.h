@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,11 +26,16 @@ enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 struct OpenedStore {
   sqlite::Db db;
   PrefMap values;
+  // The store's identity (its header's application id, never 0): every commit writes it again,
+  // so that the store's write-ahead log can be told from another's (prefs_log_owner.h).
+  int32_t identity = 0;
 };
 
-// Opens or creates the store at `file` in WAL mode and loads every value. A file that is not a
-// readable store of ours (garbage, truncated, another schema) is moved aside, with its write-ahead
-// log, as "<file>.corrupt-<UTC time>" and a fresh store is started. Throws PrefsOpenError.
+// Opens or creates the store at `file` in WAL mode and loads every value. A write-ahead log that
+// belongs to another store is moved aside first, as "<file>.foreign-<UTC time>-wal", so that it
+// is never replayed. A file that is not a readable store of ours (garbage, truncated, another
+// schema) is moved aside, with its write-ahead log, as "<file>.corrupt-<UTC time>" and a fresh
+// store is started. Throws PrefsOpenError.
 OpenedStore Open(const std::filesystem::path& file, Logger& log);
 
 }  // namespace prefs_file

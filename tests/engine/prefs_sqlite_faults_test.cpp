@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/prefs_log_owner.h"
 #include "engine/prefs_sqlite.h"
 #include "engine/world.h"
 #include "support/child_process.h"
@@ -47,12 +48,16 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
   return names;
 }
 
-std::vector<std::string> CorruptCopiesIn(const fs::path& folder) {
-  static const std::regex name(R"(prefs\.sqlite3\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+std::vector<std::string> FilesMatching(const fs::path& folder, const std::regex& name) {
   std::vector<std::string> names;
   for (const std::string& file : FilesIn(folder))
     if (std::regex_match(file, name)) names.push_back(file);
   return names;
+}
+
+std::vector<std::string> CorruptCopiesIn(const fs::path& folder) {
+  static const std::regex name(R"(prefs\.sqlite3\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+  return FilesMatching(folder, name);
 }
 
 std::string LogOf(const engine::World& world) {
@@ -374,6 +379,115 @@ TEST(StoreFaults, AStoreThisUserCannotWriteIsRefusedAndKeepsItsValues) {
   engine::World next;
   ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
   EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 40);
+}
+
+std::vector<std::string> ForeignLogsIn(const fs::path& folder) {
+  static const std::regex name(R"(prefs\.sqlite3\.foreign-\d{8}T\d{6}Z(-\d+)?-wal)");
+  return FilesMatching(folder, name);
+}
+
+// A game killed in the middle of its run: its last commits are only in the write-ahead log,
+// which SQLite may have started over after the save (and after `commits` more commits, which
+// fill the log up to SQLite's own checkpoint).
+void LeaveALog(const fs::path& folder, const std::string& name, int commits = 0) {
+  const auto child = RunInChild([&](const ChildChannel&) {
+    engine::World world;
+    if (auto error = engine::OpenPrefs(world, folder)) throw std::runtime_error(*error);
+    Prefs& prefs = Prefs::Of(world);
+    prefs.SetString("PlayerName", name);
+    prefs.Save();
+    for (int i = 0; i < commits; ++i) {
+      prefs.SetInt("Step", i);
+      prefs.Commit();
+    }
+    prefs.SetInt("Coins", 999);
+    prefs.Commit();
+    kill(getpid(), SIGKILL);
+  });
+  ASSERT_EQ(child.signal, SIGKILL) << child.output;
+  ASSERT_TRUE(fs::exists(folder / "prefs.sqlite3-wal"));
+}
+
+// A log copied in from another save folder (or left there when the store file was restored)
+// would put another player's values into this store: it is moved aside, kept, and said.
+TEST(StoreFaults, AWriteAheadLogOfAnotherStoreIsMovedAsideAndNeverReplayed) {
+  TempDir ours, theirs;
+  {
+    engine::World world;
+    ASSERT_EQ(engine::OpenPrefs(world, ours.path()), std::nullopt);
+    Prefs::Of(world).SetString("PlayerName", "Ann");
+    world.Quit();
+  }
+  LeaveALog(theirs.path(), "Eve");
+  const std::string foreignLog = ReadFile(theirs / "prefs.sqlite3-wal");
+  fs::copy_file(theirs / "prefs.sqlite3-wal", ours / "prefs.sqlite3-wal");
+  {
+    engine::World world;
+    world.failures().StartCapture();
+    ASSERT_EQ(engine::OpenPrefs(world, ours.path()), std::nullopt);
+    EXPECT_EQ(Prefs::Of(world).GetString("PlayerName"), "Ann");
+    EXPECT_FALSE(Prefs::Of(world).HasKey("Coins"));
+    EXPECT_TRUE(world.failures().Contains("\"" + (ours / "prefs.sqlite3-wal").string() +
+                                          "\" belongs to another store"))
+        << LogOf(world);
+    world.Quit();
+  }
+  const auto moved = ForeignLogsIn(ours.path());
+  ASSERT_EQ(moved.size(), 1u) << testing::PrintToString(FilesIn(ours.path()));
+  EXPECT_EQ(ReadFile(ours / moved[0]), foreignLog);
+
+  engine::World next;
+  ASSERT_EQ(engine::OpenPrefs(next, ours.path()), std::nullopt);
+  EXPECT_EQ(Prefs::Of(next).GetString("PlayerName"), "Ann");
+}
+
+TEST(StoreFaults, TheStoresOwnLogAfterACrashIsReplayed) {
+  for (const int commits : {0, 1500}) {
+    SCOPED_TRACE(std::to_string(commits) + " more commits");
+    TempDir folder;
+    {
+      engine::World world;
+      ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+      Prefs::Of(world).SetString("PlayerName", "Ann");
+      world.Quit();
+    }
+    LeaveALog(folder.path(), "Eve", commits);
+    engine::World world;
+    world.failures().StartCapture();
+    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+    EXPECT_EQ(Prefs::Of(world).GetString("PlayerName"), "Eve");
+    EXPECT_EQ(Prefs::Of(world).GetInt("Coins"), 999);
+    EXPECT_EQ(Prefs::Of(world).GetInt("Step", -1), commits - 1);
+    EXPECT_TRUE(ForeignLogsIn(folder.path()).empty());
+    EXPECT_TRUE(world.failures().Captured().empty()) << LogOf(world);
+  }
+}
+
+// A store made before stores carried an identity cannot tell its log from another's: its log is
+// replayed as it always was, and the store takes an identity from then on.
+TEST(StoreFaults, AStoreWithoutAnIdentityKeepsItsLogAndTakesOne) {
+  TempDir before, folder;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((before / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID;"
+               "PRAGMA user_version = 1;"
+               "INSERT INTO prefs VALUES('PlayerName', 2, 'Old');",
+               nullptr, nullptr, nullptr);
+  // Copied while the old game still runs: the last commit is only in the log.
+  for (const char* part : {"", "-wal"})
+    fs::copy_file(before / (std::string("prefs.sqlite3") + part),
+                  folder / (std::string("prefs.sqlite3") + part));
+  sqlite3_close(db);
+  ASSERT_EQ(engine::prefs_file::IdentityInHeader(folder / "prefs.sqlite3"), 0);
+
+  engine::World world;
+  ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+  EXPECT_EQ(Prefs::Of(world).GetString("PlayerName"), "Old");
+  EXPECT_TRUE(ForeignLogsIn(folder.path()).empty());
+  EXPECT_NE(engine::prefs_file::IdentityInHeader(folder / "prefs.sqlite3"), 0);
 }
 
 // Group commits and a kill at any moment: what was set more than one commit window before the
