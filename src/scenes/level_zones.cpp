@@ -31,12 +31,21 @@ struct PlatformSpot {
 constexpr PlatformSpot kPlatforms[] = {
     {"MagneticPlatform1", 40, 290}, {"MagneticPlatform2", -40, 290}, {"MagneticPlatform3", 0, 135}};
 const Vector3 kPlatformSize{12.0f, 3.0f, 20.0f};
+// Below every course: a truck that leaves the ground falls into it.
+const Vector3 kUnderStuntPark{0.0f, -30.0f, 50.0f};
+const Vector3 kUnderCareerLanes{180.0f, -30.0f, 230.0f};
+const Vector3 kUnderSize{1200.0f, 10.0f, 1600.0f};
+// The career's pond beside the last lane.
+const Vector3 kPond{405.0f, -1.0f, 100.0f};
+const Vector3 kPondSize{40.0f, 2.0f, 120.0f};
 constexpr float kPlatformPull = 20.0f;   // m/s^2 on an 8 t truck at the centre
 constexpr float kPlatformReach = 10.0f;  // units from the centre
 
 }  // namespace
 
 void CareerLaneProps(SceneKit& kit) {
+  FailZone(kit, "OffCourse", kUnderCareerLanes, kUnderSize);
+  FailZone(kit, "Water", kPond, kPondSize);
   kit.Object("LaneProps", [&] {
     int lane = 0;
     for (const tables::CareerLevelRow& row : tables::kCareerLevels) {
@@ -48,6 +57,7 @@ void CareerLaneProps(SceneKit& kit) {
 }
 
 void StuntParkZones(SceneKit& kit) {
+  FailZone(kit, "OffCourse", kUnderStuntPark, kUnderSize);
   kit.Object("StuntZones", [&] {
     for (const PadSpot& p : kPads) JumpPad(kit, p.name, {p.x, 0.0f, p.z});
     for (const PlatformSpot& p : kPlatforms)

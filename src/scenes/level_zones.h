@@ -4,8 +4,9 @@
 
 namespace game::scenes {
 
-// What the level scenes add to their courses: scrolling arrows and spinning signs on every lane,
-// and in the stunt park two jump pads and pulling platforms on the long runs.
+// What the level scenes add to their courses: a failure zone below the ground, scrolling arrows
+// and spinning signs on every lane; a pond beside the career lanes; in the stunt park two jump
+// pads and pulling platforms on the long runs.
 void CareerLaneProps(SceneKit& kit);
 void StuntParkZones(SceneKit& kit);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "gameplay/world/arrow_directional_movement.h"
+#include "gameplay/world/level_fail.h"
 #include "gameplay/world/object_rotator.h"
 #include "gameplay/world/props_hit.h"
 #include "gameplay/world/start_sleep_rigid.h"
@@ -64,6 +65,10 @@ Ref<MagneticPlatform> PullingPlatform(SceneKit& kit, const std::string& name, co
   platform->forceCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, reach, 0.0f);
   platform->carLayer = engine::Layers::Bit(0);  // the trucks' layer
   return platform;
+}
+
+void FailZone(SceneKit& kit, const std::string& name, const Vector3& centre, const Vector3& size) {
+  Zone(kit, name, centre - Vector3(0.0f, size.y / 2, 0.0f), size)->AddComponent<LevelFail>();
 }
 
 void ScrollingArrow(SceneKit& kit, const std::string& name, const Vector3& at, float heading) {

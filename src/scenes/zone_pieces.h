@@ -23,6 +23,11 @@ engine::Ref<MagneticPlatform> PullingPlatform(SceneKit& kit, const std::string& 
                                               const engine::Vector3& at,
                                               const engine::Vector3& size, float pull, float reach);
 
+// A failure zone (water, the drop below a course): the truck or the driver falling in ends the
+// run, as the mode's controller says. `centre` is the zone's middle.
+void FailZone(SceneKit& kit, const std::string& name, const engine::Vector3& centre,
+              const engine::Vector3& size);
+
 // A road arrow whose texture scrolls, and a sign that spins about its upright.
 void ScrollingArrow(SceneKit& kit, const std::string& name, const engine::Vector3& at,
                     float heading = 0.0f);

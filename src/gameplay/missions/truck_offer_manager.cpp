@@ -19,7 +19,9 @@ void TruckOfferManager::Start() {
 void TruckOfferManager::Update() {
   // Without a panel to show, an offer would only stop play for good.
   if (!isTimerRunning || isPanelActive || truckOfferPanels.empty()) return;
-  if (!phoneMission || !phoneMission->IsMissionTimer) return;
+  // The phone's offer clock holds the count while a job, a call or a panel holds it; a scene
+  // without phone jobs has nothing to hold it.
+  if (phoneMission && !phoneMission->IsMissionTimer) return;
   timer += time().deltaTime();
   if (timer < timeBetweenOffers) return;
   timer = 0.0f;
