@@ -71,4 +71,18 @@ void StuntParkZones(SceneKit& kit) {
   });
 }
 
+void OpenWorldZones(SceneKit& kit) {
+  kit.Object("Zones", [&] {
+    JumpPad(kit, "Jumper1", {0.0f, 0.0f, 12.0f});
+    JumpPad(kit, "Jumper2", {60.0f, 0.0f, -30.0f});
+    ScrollingArrow(kit, "Arrow1", {0.0f, 0.05f, 6.0f});
+    ScrollingArrow(kit, "Arrow2", {60.0f, 0.05f, -40.0f});
+    SpinningSign(kit, "Rotator1", {-10.0f, 0.0f, 20.0f});
+    SpinningSign(kit, "Rotator2", {70.0f, 0.0f, -20.0f});
+    for (int i = 0; i < 3; ++i)
+      Football(kit, "Football" + std::to_string(i + 1),
+               {-25.0f + 2.0f * static_cast<float>(i), 0.0f, -10.0f});
+  });
+}
+
 }  // namespace game::scenes

@@ -9,5 +9,8 @@ namespace game::scenes {
 // pads and pulling platforms on the long runs.
 void CareerLaneProps(SceneKit& kit);
 void StuntParkZones(SceneKit& kit);
+// The open world's: two jump pads by the start, one straight ahead of the truck; arrows, signs
+// and footballs about the farmyard.
+void OpenWorldZones(SceneKit& kit);
 
 }  // namespace game::scenes

@@ -2,6 +2,7 @@
 
 #include "scenes/city_play.h"
 #include "scenes/game_layers.h"
+#include "scenes/level_zones.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scenery.h"
 
@@ -99,6 +100,7 @@ CityLayout OpenWorldLayout() {
 void BuildOpenWorldMode(engine::World& world) {
   SceneKit kit(world);
   BuildCityPlay(kit, OpenWorldLayout(), [&] { return OpenCountry(kit); });
+  OpenWorldZones(kit);
 }
 
 }  // namespace game::scenes

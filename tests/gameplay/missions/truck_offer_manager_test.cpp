@@ -102,6 +102,11 @@ TEST_F(Offers, TheCountWaitsWhileThePhonesOfferClockIsHeld) {
   EXPECT_NEAR(UntilOffer(), 31.5, 0.1);  // the other half, and the lead-in
 }
 
+TEST_F(Offers, InAPlaceWithoutPhoneJobsNothingHoldsTheCount) {
+  offers().phoneMission = nullptr;
+  EXPECT_NEAR(UntilOffer(), 61.5, 0.1);
+}
+
 TEST_F(Offers, NoOnTheVideoQuestionLeavesTheOfferUpWithPlayRunningAndTheCountStopped) {
   UntilOffer();
   ASSERT_TRUE(Tap(world, "OfferAccpet"));
