@@ -17,8 +17,8 @@ class StuntZones : public testing_support::LevelSceneTest {
 };
 
 // A run at full throttle from a column's first spawn point: thrown high by the pad, pulled at on
-// the platform and on to the park's end.
-TEST_F(StuntZones, ARunAtFullThrottleMeetsAPadThenAPlatform) {
+// the platform, on over the park's end and down into the failure zone.
+TEST_F(StuntZones, ARunAtFullThrottleMeetsAPadThenAPlatformThenTheDrop) {
   struct Case {
     int level;
     const char *pad, *platform;
@@ -44,6 +44,11 @@ TEST_F(StuntZones, ARunAtFullThrottleMeetsAPadThenAPlatform) {
     EXPECT_GT(highest, 20.0f);  // far above the ramps' 6 m
     EXPECT_TRUE(pulled);
     EXPECT_GT(Truck()->transform().position().z, 250.0f);  // on past the platform
+    // Over the park's end and into the drop below: the level fails.
+    for (int i = 0; i < 60 * 15 && !career().Fail_Panel->activeInHierarchy(); ++i) Frames(1);
+    EXPECT_TRUE(career().Fail_Panel->activeInHierarchy());
+    EXPECT_GT(Truck()->transform().position().z, 350.0f);
+    career().Gas->OnPointerUp({});
   }
 }
 
