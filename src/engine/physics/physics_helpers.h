@@ -82,6 +82,13 @@ struct BulletParts {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   physics_detail::PairFilter filter;
 
+  // A moving body's bounds in the broadphase reach half its size ahead in the way it moves, so
+  // a car or truck that moves on a little keeps its place in the tree and does not walk the
+  // whole tree of still colliders again at every step. Contacts still come from the exact
+  // shapes; only which pairs are looked at changes.
+  static constexpr btScalar kMotionPrediction = 0.5f;
+  BulletParts() { broadphase.m_prediction = kMotionPrediction; }
+
   // Static colliders stand in the broadphase only, outside the world's list of objects: Bullet
   // walks that list several times a step (bounds, islands, kinematic bodies), and a collider that
   // does not move has no business in any of those walks. Pairs, contacts and rays find it through
