@@ -176,7 +176,11 @@ Attempt TryOpen(const fs::path& file, Logger& log) {
   Attempt attempt{{sqlite::Db(raw), {}}, {}};
   sqlite3* db = attempt.store.db.get();
   try {
-    Check(sqlite::FailureOf(db, rc), file);
+    sqlite::Failure opened = sqlite::FailureOf(db, rc);
+    // "unable to open database file" alone does not say that the file may not be read.
+    if (opened && db && sqlite3_system_errno(db) != 0)
+      opened.message += " (" + ErrorText(sqlite3_system_errno(db)) + ")";
+    Check(opened, file);
     // SQLite quietly opens a file it may not write read-only; every change would then be lost.
     if (sqlite3_db_readonly(db, "main") == 1) {
       const int error = access(file.c_str(), W_OK) == 0 ? EROFS : errno;

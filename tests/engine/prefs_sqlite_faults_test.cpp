@@ -353,32 +353,45 @@ TEST(StoreFaults, AStoreThatIsNotAPlainFileIsRefusedByNameAndLeftAsItIs) {
 
 // A store the game may read but not write (another owner's file, a read-only one) would lose every
 // change in silence: the game refuses to start on it instead, and the file keeps its values.
-TEST(StoreFaults, AStoreThisUserCannotWriteIsRefusedAndKeepsItsValues) {
-  TempDir folder;
-  {
-    engine::World world;
-    ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
-    Prefs::Of(world).SetInt("Coins", 40);
-    world.Quit();
-  }
-  const fs::path store = folder / "prefs.sqlite3";
-  fs::permissions(folder.path(), fs::perms::all);
-  fs::permissions(folder / "data.lock", fs::perms::all & ~fs::perms::others_exec);
-  fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const auto child = RunInChild([&](const ChildChannel& parent) {
-    testing_support::BecomeAPlainUser();
-    engine::World world;
-    const auto error = engine::OpenPrefs(world, folder.path());
-    parent.Send(error ? *error : "opened");
-  });
-  ASSERT_TRUE(child.exited) << child.output;
-  EXPECT_THAT(child.output, HasSubstr("cannot write the store \"" + store.string() + "\""));
-  EXPECT_THAT(child.output, HasSubstr("does not start"));
+TEST(StoreFaults, AStoreThisUserCannotWriteOrReadIsRefusedAndKeepsItsValues) {
+  struct Case {
+    const char* name;
+    fs::perms perms;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"ReadOnly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       "does not start"},
+      {"Unreadable", fs::perms::none, "(Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    {
+      engine::World world;
+      ASSERT_EQ(engine::OpenPrefs(world, folder.path()), std::nullopt);
+      Prefs::Of(world).SetInt("Coins", 40);
+      world.Quit();
+    }
+    const fs::path store = folder / "prefs.sqlite3";
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder / "data.lock", fs::perms::all & ~fs::perms::others_exec);
+    fs::permissions(store, c.perms);
+    const auto child = RunInChild([&](const ChildChannel& parent) {
+      testing_support::BecomeAPlainUser();
+      engine::World world;
+      const auto error = engine::OpenPrefs(world, folder.path());
+      parent.Send(error ? *error : "opened");
+    });
+    ASSERT_TRUE(child.exited) << child.output;
+    EXPECT_THAT(child.output, HasSubstr(" the store \"" + store.string() + "\""));
+    EXPECT_THAT(child.output, HasSubstr(c.says));
 
-  fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
-  engine::World next;
-  ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
-  EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 40);
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    engine::World next;
+    ASSERT_EQ(engine::OpenPrefs(next, folder.path()), std::nullopt);
+    EXPECT_EQ(Prefs::Of(next).GetInt("Coins"), 40);
+  }
 }
 
 std::vector<std::string> ForeignLogsIn(const fs::path& folder) {
