@@ -15,10 +15,13 @@ void LevelFail::OnTriggerEnter(engine::Collider& other) {
   const int mode = SaveData::CurrentMode;
   if (mode == 3) {
     if (CityController::instance) CityController::instance->LevelFailed();
-  } else if ((mode == 0 || mode == 2) && truck) {
-    if (CareerController::instance) CareerController::instance->LevelFailed();
+  } else if ((mode == 0 || mode == 2) && CareerController::instance) {
+    // In a level the driver on foot is only put back; the truck fails the level.
+    if (truck)
+      CareerController::instance->LevelFailed();
+    else
+      CareerController::instance->ResetCharacter();
   }
-  // The career's driver on foot is put back where he came from once the levels have him.
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/world/dummy_car.h"
 #include "gameplay/world/level_fail.h"
@@ -11,9 +12,11 @@ using engine::Ref;
 
 namespace {
 
-// The zones route by the stored mode to the scene's controller; only the city has one here.
-class CityZones : public testing_support::WorldTest {
+// The zones route by the stored mode to the scene's controller: the career's in career and
+// stunt levels, the city's in the city. Both stand here, as neither starts.
+class ZonesByMode : public testing_support::WorldTest {
  protected:
+  Ref<game::CareerController> career;
   Ref<game::CityController> city;
   Ref<game::DummyCar> parked;
   Ref<game::LevelFail> water;
@@ -22,6 +25,14 @@ class CityZones : public testing_support::WorldTest {
 
   void SetUp() override {
     Build([&](engine::World& w) {
+      career = w.CreateGameObject("CareerController")->AddComponent<game::CareerController>();
+      career->set_enabled(false);
+      career->CarEnterBtn = w.CreateGameObject("CareerCarEnterBtn");
+      career->CarEnterBtn->SetActive(false);
+      career->Fail_Panel = w.CreateGameObject("Fail_Panel");
+      career->Fail_Panel->SetActive(false);
+      career->CharacterSpawnPos = w.CreateGameObject("CharacterSpawnPos");
+      career->CharacterSpawnPos->transform().set_position({0, 0, -40});
       city = w.CreateGameObject("CityController")->AddComponent<game::CityController>();
       city->CarEnterBtn = w.CreateGameObject("CarEnterBtn");
       city->CarEnterBtn->SetActive(false);
@@ -37,29 +48,47 @@ class CityZones : public testing_support::WorldTest {
       auto walker = w.CreateGameObject("Character");
       walker->set_tag("Character");
       driver = walker->AddComponent<engine::BoxCollider>();
+      career->Character = walker;
       prop = w.CreateGameObject("Bin")->AddComponent<engine::BoxCollider>();
     });
   }
 };
 
-TEST_F(CityZones, OnlyTheDriverOnFootInTheCityReachesTheParkedTruck) {
+TEST_F(ZonesByMode, OnlyTheDriverOnFootReachesTheParkedTruckAndNotInTheOpenWorld) {
   for (int mode : {0, 1, 2, 3}) {
     game::SaveData::CurrentMode = mode;
+    const bool inCity = mode == 3, inLevel = mode == 0 || mode == 2;
     for (engine::Collider* who : {static_cast<engine::Collider*>(truckPart.get()),
                                   static_cast<engine::Collider*>(prop.get())}) {
       parked->OnTriggerEnter(*who);
-      EXPECT_FALSE(city->CarEnterBtn->activeSelf()) << mode;
+      EXPECT_FALSE(city->CarEnterBtn->activeSelf() || career->CarEnterBtn->activeSelf()) << mode;
     }
     parked->OnTriggerEnter(*driver);
-    EXPECT_EQ(city->CarEnterBtn->activeSelf(), mode == 3) << mode;
-    EXPECT_EQ(city->DummyCarIndex, mode == 3 ? 7 : 0) << mode;
+    EXPECT_EQ(city->CarEnterBtn->activeSelf(), inCity) << mode;
+    EXPECT_EQ(career->CarEnterBtn->activeSelf(), inLevel) << mode;
+    EXPECT_EQ(city->DummyCarIndex, inCity ? 7 : 0) << mode;
     parked->OnTriggerExit(*driver);
-    EXPECT_FALSE(city->CarEnterBtn->activeSelf());
+    EXPECT_FALSE(city->CarEnterBtn->activeSelf() || career->CarEnterBtn->activeSelf());
     city->DummyCarIndex = 0;
   }
 }
 
-TEST_F(CityZones, TheWaterFailsTheCityForTheTruckByItsRootAndForTheDriver) {
+TEST_F(ZonesByMode, InALevelTheWaterFailsTheTruckAndPutsTheDriverBack) {
+  for (int mode : {0, 2}) {
+    SCOPED_TRACE(mode);
+    game::SaveData::CurrentMode = mode;
+    driver->transform().set_position({5, 0, 5});
+    water->OnTriggerEnter(*driver);
+    EXPECT_EQ(driver->transform().position(), engine::Vector3(0, 0, -40));
+    EXPECT_FALSE(career->Fail_Panel->activeSelf());
+    EXPECT_FALSE(city->waterCharacter->enabled());
+    water->OnTriggerEnter(*truckPart);
+    EXPECT_TRUE(career->Fail_Panel->activeSelf());
+    career->Fail_Panel->SetActive(false);
+  }
+}
+
+TEST_F(ZonesByMode, TheWaterFailsTheCityForTheTruckByItsRootAndForTheDriver) {
   struct Case {
     int mode;
     engine::Collider* who;
