@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/component_pool.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -13,14 +14,25 @@ namespace engine {
 
 Component::~Component() = default;
 
+void* Component::operator new(std::size_t size) {
+  return component_pool::Allocate(size);
+}
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+  component_pool::Free(memory, size);
+}
+// Over-aligned components are rare; the general heap serves them.
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
+void Component::operator delete(void* memory, std::align_val_t alignment) noexcept {
+  ::operator delete(memory, alignment);
+}
+
 Transform& Component::transform() const {
   return owner_->transform();
 }
 World& Component::world() const {
   return owner_->world();
-}
-Time& Component::time() const {
-  return owner_->world().time();
 }
 const std::string& Component::name() const {
   return owner_->name();
@@ -50,16 +62,19 @@ bool Component::IsRunning(RoutineId id) const {
 }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
-  methods_[name] = std::move(method);
+  if (!methods_)
+    methods_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
+  (*methods_)[name] = std::move(method);
 }
 
 bool Component::HasMethod(const std::string& name) const {
-  return methods_.count(name) > 0;
+  return methods_ && methods_->count(name) > 0;
 }
 
 bool Component::SendMessage(const std::string& name) {
-  auto it = methods_.find(name);
-  if (it == methods_.end()) return false;
+  if (!methods_) return false;
+  auto it = methods_->find(name);
+  if (it == methods_->end()) return false;
   auto fn = it->second;  // the method may re-register itself
   world().Guarded(this, name.c_str(), fn);
   return true;

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
 class World;
-class Time;
 class Collider;
 struct Collision;
 class Collider2D;
@@ -29,10 +33,16 @@ class Component : public Object {
   Component() = default;
   ~Component() override;
 
+  // Components are made in a pool of their own, side by side (see component_pool.h).
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  static void operator delete(void* memory, std::align_val_t alignment) noexcept;
+
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   World& world() const;
-  Time& time() const;
+  Time& time() const { return *time_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -99,22 +109,50 @@ class Component : public Object {
   // The readable type name, for log lines.
   std::string TypeName() const;
 
+  // The per-frame callbacks a class overrides. The world calls a callback only on components
+  // that override it, so a component costs nothing in the passes it does not take part in.
+  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  template <class T>
+  static constexpr uint8_t HooksOf();
+
  private:
   friend class GameObject;
   friend class World;
   friend class Scheduler;
 
   GameObject* owner_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool enable_delivered_ = false;  // OnEnable ran and OnDisable has not
-  bool started_ = false;
-  bool start_queued_ = false;
-  bool destroy_requested_ = false;
-  bool silenced_ = false;  // destroyed during its wake: no further callbacks
-  bool freed_ = false;
-  bool pending_ = false;  // waiting for its build scope to close
-  std::unordered_map<std::string, std::function<void()>> methods_;
+  Time* time_ = nullptr;
+  // Made on the first registration: most components register nothing.
+  std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> methods_;
+  // Packed, so that a small component's own fields share the cache line that a pass reads.
+  uint8_t hooks_ = 0;
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool enable_delivered_ : 1 = false;  // OnEnable ran and OnDisable has not
+  bool started_ : 1 = false;
+  bool start_queued_ : 1 = false;
+  bool destroy_requested_ : 1 = false;
+  bool silenced_ : 1 = false;  // destroyed during its wake: no further callbacks
+  bool freed_ : 1 = false;
+  bool pending_ : 1 = false;  // waiting for its build scope to close
 };
+
+namespace detail {
+// Whether T leaves a callback as Component has it. A callback that cannot be named from here (a
+// private override) counts as overridden, so at worst a component is visited for nothing.
+template <class T>
+concept KeepsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept KeepsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept KeepsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+  return static_cast<uint8_t>((detail::KeepsFixedUpdate<T> ? 0 : kFixedUpdate) |
+                              (detail::KeepsUpdate<T> ? 0 : kUpdate) |
+                              (detail::KeepsLateUpdate<T> ? 0 : kLateUpdate));
+}
 
 }  // namespace engine

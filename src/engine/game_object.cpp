@@ -22,8 +22,10 @@ bool GameObject::persistent() const {
   return t->gameObject().persistent_;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
   component->owner_ = this;
+  component->time_ = &world_->time();
+  component->hooks_ = hooks;
   Component& c = *component;
   components_.push_back(std::move(component));
   TreeChanged();

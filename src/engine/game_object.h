@@ -48,7 +48,7 @@ class GameObject : public Object {
   Ref<T> AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), Component::HooksOf<T>());
     return Ref<T>(raw);
   }
 
@@ -107,7 +107,7 @@ class GameObject : public Object {
       child->gameObject().CollectInChildren(out, includeInactive);
   }
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t hooks);
   void HierarchyChanged();
   // This object's tree and those of its ancestors changed.
   void TreeChanged();

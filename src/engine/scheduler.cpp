@@ -200,16 +200,16 @@ void Scheduler::RunDueCalls() {
 
 // --- dying components ----------------------------------------------------------------------
 
-void Scheduler::Forget(const std::unordered_set<const Component*>& dying) {
+void Scheduler::ForgetFreed() {
   for (auto& e : routines_) {
-    if (dying.count(e.owner) && e.handle) {
+    if (e.owner->freed_ && e.handle) {
       e.handle.destroy();
       e.handle = {};
       e.stopped = true;
     }
   }
   std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
-  std::erase_if(calls_, [&](const DelayedCall& e) { return dying.count(e.owner); });
+  std::erase_if(calls_, [](const DelayedCall& e) { return e.owner->freed_; });
 }
 
 }  // namespace engine

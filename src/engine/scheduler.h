@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/routine.h"
@@ -46,8 +45,9 @@ class Scheduler {
   // Calls that are due, earliest first (ties in the order they were scheduled).
   void RunDueCalls();
 
-  // Components being freed: their routines end at once and their calls are dropped.
-  void Forget(const std::unordered_set<const Component*>& dying);
+  // Components being freed (marked so, not yet gone): their routines end at once and their
+  // calls are dropped.
+  void ForgetFreed();
   // The world is closing: every routine frame is freed.
   void Clear();
 

@@ -200,14 +200,17 @@ class World {
   void RunMainThreadEvents();
   void PhysicsSteps();
   void PhysicsStep();
-  void CallStarted(void (Component::*callback)(), const char* name);
+  template <void (Component::*Callback)()>
+  void CallStarted(const std::vector<Component*>& takers, const char* name);
   void RunTimedDestroys();
   void EndOfFrame();
 
-  // Destroying (world_destroy.cpp).
+  // Destroying (world_destroy.cpp). What dies is cut off at once (its Refs read as missing)
+  // and freed in one sweep at the end, so that an unload is linear in what it unloads.
   void ProcessDestroys();
   void DestroyTreeNow(GameObject& go);
-  void FreeComponents(const std::vector<Component*>& dying);
+  void Retire(Component& c);
+  void SweepDead();
 
   // Scenes (world_scenes.cpp) and finding (world_objects.cpp).
   void DoSceneLoad();
@@ -224,7 +227,13 @@ class World {
   double frame_duration_ = 1.0 / 60.0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-  std::vector<Component*> components_;                // creation order, for the per-step loops
+  std::vector<Component*> components_;                // creation order
+  // For each per-frame callback, the components that override it, in creation order.
+  std::vector<Component*> fixed_updates_, updates_, late_updates_;
+  // Components destroyed alone, off their objects but kept until the sweep.
+  std::vector<std::unique_ptr<Component>> retired_;
+  bool retired_any_ = false;   // components cut off and waiting for the sweep
+  bool dead_objects_ = false;  // objects likewise
   std::vector<Ref<Component>> start_queue_;
   std::vector<Ref<GameObject>> destroy_objects_;
   std::vector<Ref<Component>> destroy_components_;

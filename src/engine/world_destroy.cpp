@@ -1,6 +1,6 @@
 // Destroying: requests wait for the end of the frame; then a dying component hears OnDisable
 // and OnDestroy, loses its routines and delayed calls, and every Ref to it reads as missing.
-#include <unordered_set>
+#include <algorithm>
 
 #include "engine/world.h"
 
@@ -51,14 +51,20 @@ void World::ProcessDestroys() {
         c->silenced_ = true;
         Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
       }
-      GameObject* owner = c->owner_;
-      FreeComponents({c});
-      std::erase_if(owner->components_,
-                    [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      Retire(*c);
+      // Off its object at once, so that lookups find the next one; freed with the rest.
+      auto& list = c->owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(),
+                             [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      retired_.push_back(std::move(*it));
+      list.erase(it);
     }
   }
+  SweepDead();
 }
 
+// OnDisable for the whole tree first, then OnDestroy; then every Ref into the tree reads as
+// missing. The memory goes in the sweep that ends the destroys.
 void World::DestroyTreeNow(GameObject& root) {
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
@@ -69,11 +75,9 @@ void World::DestroyTreeNow(GameObject& root) {
       scheduler_.StopAll(*c);
     }
   }
-  std::vector<Component*> dying;
   for (GameObject* go : tree) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component& c = *go->components_[i];
-      dying.push_back(&c);
       if (c.awoken_ && !c.silenced_) {
         c.silenced_ = true;
         Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -81,28 +85,34 @@ void World::DestroyTreeNow(GameObject& root) {
     }
   }
   // OnDestroy may have added components to a dying object; they die with it.
-  dying.clear();
   for (GameObject* go : tree)
-    for (auto& c : go->components_) dying.push_back(c.get());
-  FreeComponents(dying);
+    for (auto& c : go->components_) Retire(*c);
   root.transform_.DetachFromParent();
-  std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
   for (GameObject* go : tree) go->Invalidate();
-  std::erase_if(objects_,
-                [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()); });
+  dead_objects_ = true;
 }
 
-void World::FreeComponents(const std::vector<Component*>& dying) {
-  if (dying.empty()) return;
-  std::unordered_set<const Component*> set(dying.begin(), dying.end());
-  for (Component* c : dying) {
-    c->freed_ = true;
-    c->silenced_ = true;
-    c->Invalidate();
-  }
-  std::erase_if(components_, [&](Component* c) { return set.count(c); });
-  std::erase_if(pending_components_, [&](Component* c) { return set.count(c); });
-  scheduler_.Forget(set);
+void World::Retire(Component& c) {
+  c.freed_ = true;
+  c.silenced_ = true;
+  c.Invalidate();
+  retired_any_ = true;
+}
+
+// One pass over the lists for everything that died since the last sweep.
+void World::SweepDead() {
+  if (!retired_any_ && !dead_objects_) return;
+  auto freed = [](const Component* c) { return c->freed_; };
+  for (auto* list :
+       {&components_, &fixed_updates_, &updates_, &late_updates_, &pending_components_})
+    std::erase_if(*list, freed);
+  scheduler_.ForgetFreed();
+  if (dead_objects_)
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& o) { return !o->handle()->target; });
+  retired_.clear();
+  retired_any_ = false;
+  dead_objects_ = false;
 }
 
 }  // namespace engine

@@ -6,6 +6,20 @@
 
 namespace engine {
 
+// Every started component that is enabled and shown, in creation order, of those that take the
+// callback; components added during the walk wait for the next one. (Nothing leaves the lists
+// during a walk: what dies is swept at the end of the frame.)
+template <void (Component::*Callback)()>
+void World::CallStarted(const std::vector<Component*>& takers, const char* name) {
+  const size_t n = takers.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = takers[i];
+    // One test of the flags' byte, not three branches.
+    if (c->started_ & c->enable_delivered_ & !c->silenced_)
+      Guarded(c, name, [c] { (c->*Callback)(); });
+  }
+}
+
 // One frame, in the order of docs/engine.md.
 void World::Frame(double realSeconds) {
   World* const outer = SwapCurrent(this);
@@ -13,12 +27,12 @@ void World::Frame(double realSeconds) {
   RunMainThreadEvents();
   PhysicsSteps();
   RunStarts();
-  CallStarted(&Component::Update, "Update");
+  CallStarted<&Component::Update>(updates_, "Update");
   scheduler_.ResumeFrameWaits();
   scheduler_.RunDueCalls();
   RunTimedDestroys();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this);
-  CallStarted(&Component::LateUpdate, "LateUpdate");
+  CallStarted<&Component::LateUpdate>(late_updates_, "LateUpdate");
   EndOfFrame();
   SwapCurrent(outer ? outer : this);
 }
@@ -51,22 +65,11 @@ void World::PhysicsStep() {
   time_.fixed_time_ += Time::kFixedDeltaTime;
   ++time_.step_count_;
   time_.in_fixed_step_ = true;
-  CallStarted(&Component::FixedUpdate, "FixedUpdate");
+  CallStarted<&Component::FixedUpdate>(fixed_updates_, "FixedUpdate");
   for (size_t i = 0; i < systems_.size(); ++i)
     systems_[i]->PhysicsStep(*this, Time::kFixedDeltaTime);
   time_.in_fixed_step_ = false;
   scheduler_.ResumePhysicsWaits();
-}
-
-// Every started component that is enabled and shown, in creation order; components added
-// during the walk wait for the next one.
-void World::CallStarted(void (Component::*callback)(), const char* name) {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enable_delivered_ && !c->silenced_)
-      Guarded(c, name, [c, callback] { (c->*callback)(); });
-  }
 }
 
 void World::EndOfFrame() {

@@ -97,6 +97,9 @@ void World::ActivationChanged(GameObject& go) {
 
 void World::ComponentAttached(Component& c) {
   components_.push_back(&c);
+  if (c.hooks_ & Component::kFixedUpdate) fixed_updates_.push_back(&c);
+  if (c.hooks_ & Component::kUpdate) updates_.push_back(&c);
+  if (c.hooks_ & Component::kLateUpdate) late_updates_.push_back(&c);
   if (c.owner_->activeInHierarchy()) Wake(c);
 }
 

@@ -53,7 +53,7 @@ World::BuildScope::~BuildScope() {
 std::vector<GameObject*> World::Roots() const {
   std::vector<GameObject*> out;
   for (const auto& go : objects_)
-    if (!go->transform_.parent_) out.push_back(go.get());
+    if (!go->transform_.parent_ && go->handle()->target) out.push_back(go.get());  // not dead
   return out;
 }
 

@@ -10,14 +10,14 @@ class Recorder : public engine::Component {
  public:
   explicit Recorder(std::vector<std::string>* journal, std::string label = "")
       : journal_(journal), label_(std::move(label)) {}
-  std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate;
+  std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDestroy;
 
   void Awake() override { Note("Awake", onAwake); }
   void OnEnable() override { Note("OnEnable", onEnable); }
   void Start() override { Note("Start", onStart); }
   void Update() override { Note("Update", onUpdate); }
   void OnDisable() override { Note("OnDisable", {}); }
-  void OnDestroy() override { Note("OnDestroy", {}); }
+  void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
  private:
   void Note(const char* what, const std::function<void(Recorder&)>& hook) {

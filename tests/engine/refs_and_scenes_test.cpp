@@ -72,6 +72,67 @@ TEST_F(RefsAndScenes, SceneLoadIsDeferredAndUnloadsAllButPersistentObjects) {
   EXPECT_TRUE(world.Find("Fresh"));
 }
 
+TEST_F(RefsAndScenes, MarkingAChildToOutliveLoadsKeepsItsRootAndTheWholeTree) {
+  world.RegisterScene("One", [&](engine::World& w) {
+    auto root = w.CreateGameObject("Root");
+    w.CreateGameObject("Marked", &root->transform());
+    auto sibling = w.CreateGameObject("Sibling", &root->transform());
+    w.CreateGameObject("Grandchild", &sibling->transform())->AddComponent<Recorder>(&journal);
+    w.CreateGameObject("Other");
+  });
+  world.RegisterScene("Two", [](engine::World& w) { w.CreateGameObject("Fresh"); });
+  Load("One");
+  const Ref<GameObject> root = world.Find("Root"), marked = world.Find("Root/Marked"),
+                        sibling = world.Find("Root/Sibling"),
+                        grandchild = world.Find("Root/Sibling/Grandchild"),
+                        other = world.Find("Other");
+  world.DontDestroyOnLoad(marked);
+  Load("Two");
+  Load("Two");  // and again: the mark stays
+  EXPECT_TRUE(root && marked && sibling && grandchild);
+  EXPECT_EQ(grandchild->transform().parent(), &sibling->transform());
+  EXPECT_FALSE(other);
+  EXPECT_EQ(world.Roots().size(), 2u);  // the kept tree and the new scene's Fresh
+  EXPECT_EQ(world.Find("Root/Sibling/Grandchild"), grandchild);
+  EXPECT_THAT(journal, testing::Not(testing::Contains("Grandchild.OnDestroy")));
+}
+
+TEST_F(RefsAndScenes, ARefToADestroyedTargetEqualsNullptr) {
+  auto object = world.CreateGameObject("Crate");
+  Ref<Recorder> component = object->AddComponent<Recorder>(&journal);
+  auto unloaded = world.CreateGameObject("Left");
+  EXPECT_TRUE(object != nullptr && nullptr != component && !(object == nullptr));
+  world.Destroy(object);
+  Frames(1);
+  EXPECT_TRUE(object == nullptr);
+  EXPECT_TRUE(nullptr == object);
+  EXPECT_FALSE(object != nullptr);
+  EXPECT_TRUE(component == nullptr);
+  EXPECT_EQ(component == nullptr, !component);
+  Load("Empty", [](engine::World&) {});
+  EXPECT_TRUE(unloaded == nullptr);
+  EXPECT_EQ(unloaded, Ref<GameObject>());
+}
+
+// An unload goes root by root: what a dying component's OnDestroy can reach of the roots before
+// it is gone, and lookups no longer find it.
+TEST_F(RefsAndScenes, AnUnloadedRootIsGoneForTheOnesAfterIt) {
+  Ref<GameObject> first;
+  bool first_gone = false, first_unfound = false;
+  world.RegisterScene("One", [&](engine::World& w) {
+    first = w.CreateGameObject("First");
+    auto second = w.CreateGameObject("Second")->AddComponent<Recorder>(&journal);
+    second->onDestroy = [&](Recorder& r) {
+      first_gone = !first;
+      first_unfound = !r.world().FindIncludingInactive("First");
+    };
+  });
+  Load("One");
+  Load("Empty", [](engine::World&) {});
+  EXPECT_TRUE(first_gone);
+  EXPECT_TRUE(first_unfound);
+}
+
 TEST_F(RefsAndScenes, UnknownOrEmptySceneNameIsRefusedAndChangesNothing) {
   Load("Home", [](engine::World& w) { w.CreateGameObject("Stays"); });
   for (const std::string name : {"", "Nowhere"}) {

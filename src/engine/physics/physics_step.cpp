@@ -200,9 +200,22 @@ void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
   Sync();
   SyncPoses(dt);
   bullet_->world.stepSimulation(dt, 0);
+  TidyBroadphase();
   WriteBack();
   GatherContacts();
   contacts_->Dispatch();
+}
+
+// Bullet files still colliders into its tree one at a time, and a tree grown so answers slowly:
+// every moving body and every wheel's ray walks it at each step. Once many have joined (a scene
+// was built) and they have settled into the tree of still objects, it is rebuilt from the top.
+void PhysicsWorld::TidyBroadphase() {
+  constexpr int kSettleSteps = 3;  // Bullet moves a still object to that tree after two steps
+  if (statics_joined_ == 0 || ++steps_since_join_ < kSettleSteps) return;
+  const int still = bullet_->broadphase.m_sets[1].m_leaves;
+  if (statics_joined_ < std::max(64, still / 4)) return;
+  bullet_->broadphase.optimize();
+  statics_joined_ = 0;
 }
 
 void PhysicsWorld::SceneUnloading(World& /*world*/) {

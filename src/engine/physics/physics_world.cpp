@@ -226,10 +226,13 @@ void PhysicsWorld::Resolve(ColliderRecord& record) {
     record.watch.moved = &moved_;
     c.transform().Watch(record.watch);
   }
-  if (owner)
+  if (owner) {
     bullet_->world.addCollisionObject(record.object.get());
-  else
-    bullet_->AddStatic(*record.object);
+    return;
+  }
+  bullet_->AddStatic(*record.object);
+  ++statics_joined_;
+  steps_since_join_ = 0;
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& record) {

@@ -73,6 +73,7 @@ class PhysicsWorld : public WorldSystem<PhysicsWorld> {
   void SyncPoses(float dt);
   void WriteBack();
   void GatherContacts();
+  void TidyBroadphase();
 
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
@@ -84,6 +85,8 @@ class PhysicsWorld : public WorldSystem<PhysicsWorld> {
   std::vector<ColliderRecord*> moving_;
   std::vector<const btCollisionObject*> ray_candidates_;  // kept to spare each ray an allocation
   bool dirty_ = false;
+  int statics_joined_ = 0;  // since the broadphase was last rebuilt
+  int steps_since_join_ = 0;
   uint64_t serial_ = 0;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
 };
