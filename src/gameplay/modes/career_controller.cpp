@@ -7,8 +7,8 @@
 
 #include "engine/format.h"
 #include "gameplay/modes/level_kind.h"
+#include "gameplay/modes/mode_controls.h"
 #include "platform/analytics/analytics.h"
-#include "platform/vehicle/settings.h"
 #include "services/ads_calling.h"
 #include "state/save_data.h"
 #include "state/sound_manager.h"
@@ -145,19 +145,7 @@ int CareerController::Goal() {
 }
 
 void CareerController::SetControls() {
-  switch (SaveData::Control.Get()) {
-    case 0:
-      vehicle::Settings::set_controlScheme(vehicle::ControlScheme::TouchButtons);
-      break;
-    case 1:
-      vehicle::Settings::set_controlScheme(vehicle::ControlScheme::Tilt);
-      break;
-    case 2:
-      vehicle::Settings::set_controlScheme(vehicle::ControlScheme::SteeringWheel);
-      break;
-    default:
-      break;
-  }
+  ApplyStoredControls();
 }
 
 void CareerController::Update() {

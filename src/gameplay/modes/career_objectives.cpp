@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/level_kind.h"
+#include "gameplay/modes/mode_controls.h"
 #include "gameplay/shown.h"
 #include "services/interstitial_request.h"
 #include "state/coins.h"
@@ -100,8 +101,7 @@ engine::Routine CareerController::DelayDustbinReach() {
 }
 
 void CareerController::ResetKorvInput() {
-  for (const auto& button : {Gas, Brake, Left, Right})
-    if (button) button->isPressing = false;
+  LetGoOf({Gas, Brake, Left, Right});
 }
 
 void CareerController::ObjectiveOk() {

@@ -8,10 +8,10 @@
 #include "engine/render/renderer.h"
 #include "gameplay/dog/dog_selection.h"
 #include "gameplay/modes/city_truck_records.h"
+#include "gameplay/modes/mode_controls.h"
 #include "gameplay/shown.h"
 #include "gameplay/world/dummy_car.h"
 #include "platform/analytics/analytics.h"
-#include "platform/vehicle/settings.h"
 #include "services/ads_calling.h"
 #include "state/save_data.h"
 #include "state/sound_manager.h"
@@ -104,9 +104,7 @@ engine::Routine CityController::Init() {
 }
 
 void CityController::SetControls() {
-  const int control = SaveData::Control;
-  if (control >= 0 && control <= 2)
-    vehicle::Settings::set_controlScheme(static_cast<vehicle::ControlScheme>(control));
+  ApplyStoredControls();
 }
 
 void CityController::GameObjective() {
@@ -231,8 +229,7 @@ void CityController::UpdateDamageAnim() {
 }
 
 void CityController::ResetKorvInput() {
-  for (const auto* button : {&Gas, &Brake, &Left, &Right})
-    if (*button) (*button)->isPressing = false;
+  LetGoOf({Gas, Brake, Left, Right});
 }
 
 Ref<PlayerStats> CityController::DrivenStats() const {
