@@ -1,7 +1,8 @@
 // A whole visit of the city on a big phone (6,000 MB: all the scenery, 13 traffic cars): load
 // "CityMode", close the objective, get into the truck, drive round the blocks through the
-// traffic for 5 minutes of game time at 60 frames a second, and leave by Home (which unloads the
-// city). Goals: at least 1000x real time over the whole visit, load and unload included (a mean
+// traffic for 5 minutes of game time at 60 frames a second (closing the speed camera's panel,
+// the truck offers and the repair panel as a player would), and leave by Home (which unloads
+// the city). Goals: at least 1000x real time over the whole visit, load and unload included (a mean
 // whole-game frame of 16.7 us or less), and a peak resident size of 64 MB or less.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include "engine/device.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/modes/city_controller.h"
 #include "platform/vehicle/car_controller.h"
 #include "scenes/scenes.h"
@@ -31,25 +33,45 @@ constexpr int kPhoneMemoryMB = 6000;
 constexpr std::array<Vector3, 4> kRoute = {
     {{0, 0, 300}, {200, 0, 300}, {200, 0, -300}, {0, 0, -300}}};
 
+constexpr float kCruiseSpeed = 60.0f;  // km/h
+constexpr float kCornerSpeed = 20.0f;
+constexpr float kSlowFrom = 45.0f;  // metres before a corner
+constexpr float kTurnAt = 8.0f;
+constexpr float kLookAhead = 15.0f;
+constexpr Vector3 kStart{0, 0, -395};  // the chosen truck's spot
+
 // The player's thumbs: the gas held to about 60 km/h, left or right toward the next corner, the
-// brake held a moment to back out of whatever the truck got stuck on, and the repair button as
-// soon as it shows.
+// brake held a moment to back out of whatever the truck got stuck on; and whatever stops play
+// closed as soon as it can be: the speed camera's panel, a truck offer, the repair button.
 class Driver {
  public:
   explicit Driver(game::CityController& city) : city_(city) {}
 
   void Step(double dt) {
-    if (city_.repairButton && city_.repairButton->activeInHierarchy()) {
+    if (Shown(city_.SpeedPanel)) city_.ContinueSpeedBtn();
+    if (city_.OfferPanel && city_.OfferPanel->isPanelActive) city_.OfferPanel->ClosesOffer();
+    if (Shown(city_.repairButton)) {
       city_.RepairCar();
       return;
     }
     auto truck = city_.Korv_Player ? city_.Korv_Player->GetComponent<vehicle::CarController>()
                                    : engine::Ref<vehicle::CarController>();
     if (!truck) return;
+    // Along the street's centre line: aim a little ahead of the nearest point of the stretch to
+    // the next corner, and take the next stretch a few metres before the corner.
     const Vector3 at = truck->transform().position();
-    Vector3 to = kRoute[next_] - at;
+    Vector3 stretch = kRoute[next_] - from_;
+    stretch.y = 0.0f;
+    const float length = engine::Magnitude(stretch);
+    const Vector3 along = stretch / length;
+    const float done = glm::dot(at - from_, along);
+    const float left = length - done;
+    if (left < kTurnAt) {
+      from_ = kRoute[next_];
+      next_ = (next_ + 1) % kRoute.size();
+    }
+    Vector3 to = from_ + along * std::min(std::max(done, 0.0f) + kLookAhead, length) - at;
     to.y = 0.0f;
-    if (engine::Magnitude(to) < 15.0f) next_ = (next_ + 1) % kRoute.size();
     const Vector3 forward = truck->transform().forward();
     const float turn = forward.x * to.z - forward.z * to.x;  // > 0: the point lies to the left
     const float off = engine::Angle(Vector3(forward.x, 0, forward.z), to);
@@ -57,14 +79,21 @@ class Driver {
     if (stuck_ > 3.0) backing_ = 1.5;
     backing_ -= dt;
     const bool back = backing_ > 0.0;
-    city_.Gas->isPressing = !back && truck->speed < 60.0f;
-    city_.Brake->isPressing = back;
-    city_.Left->isPressing = off > 4.0f && turn > 0.0f;
-    city_.Right->isPressing = off > 4.0f && turn < 0.0f;
+    // Slow into the corners, so the truck turns on the street and not into the kerb's trees.
+    const float cruise = left < kSlowFrom ? kCornerSpeed : kCruiseSpeed;
+    city_.Gas->isPressing = !back && truck->speed < cruise;
+    city_.Brake->isPressing = back || truck->speed > cruise + 10.0f;
+    city_.Left->isPressing = !back && off > 4.0f && turn > 0.0f;
+    city_.Right->isPressing = !back && off > 4.0f && turn < 0.0f;
   }
 
  private:
+  static bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+  }
+
   game::CityController& city_;
+  Vector3 from_ = kStart;
   size_t next_ = 0;
   double stuck_ = 0.0;
   double backing_ = 0.0;

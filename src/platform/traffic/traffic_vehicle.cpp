@@ -1,5 +1,7 @@
 #include "platform/traffic/traffic_vehicle.h"
 
+#include <cmath>
+
 namespace traffic {
 
 using engine::Vector3;
@@ -36,12 +38,17 @@ void TrafficVehicle::FixedUpdate() {
     targetWaypoint = circuit->Next(targetWaypoint);
     return;
   }
-  const engine::Quaternion face = engine::LookRotation(to);
-  const float angle = engine::Angle(transform().forward(), to);
+  // Traffic drives on the flat, so its heading is all of its rotation: turning toward the point
+  // is a turn about the vertical, at most `turnSpeed` a second.
+  const Vector3 facing = transform().forward();
+  const float heading = glm::degrees(std::atan2(facing.x, facing.z));
+  const float wanted = glm::degrees(std::atan2(to.x, to.z));
+  const float off = engine::WrapAngle(wanted - heading + 180.0f) - 180.0f;  // -180..180
   const float step = turnSpeed * dt;
-  const engine::Quaternion turned =
-      angle <= step ? face : glm::slerp(transform().rotation(), face, step / angle);
-  const Vector3 move = turned * engine::kForward * (speed / 3.6f * dt);
+  const float now = std::abs(off) <= step ? wanted : heading + std::copysign(step, off);
+  const engine::Quaternion turned = engine::AngleAxis(now, engine::kUp);
+  const float radians = glm::radians(now);
+  const Vector3 move = Vector3(std::sin(radians), 0.0f, std::cos(radians)) * (speed / 3.6f * dt);
   body->MoveRotation(turned);
   body->MovePosition(here + move);
 }
