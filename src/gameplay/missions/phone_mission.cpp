@@ -6,6 +6,7 @@
 #include "gameplay/missions/show_if_set.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/missions/typewriter_text.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
@@ -196,7 +197,8 @@ const MissionsData* PhoneMission::Record(int missionType) const {
 }
 
 void PhoneMission::TopUpFuel() {
-  // The fuel tank tops up here (kFuelTopUp at kLowFuel or less) once the game has one.
+  const engine::Ref<FuelTank> tank = FuelTank::instance;
+  if (tank && tank->currentFuel <= kLowFuel) tank->currentFuel += kFuelTopUp;
 }
 
 engine::Routine PhoneMission::Delay() {

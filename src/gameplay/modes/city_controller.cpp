@@ -1,5 +1,6 @@
 #include "gameplay/modes/city_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_listener.h"
@@ -11,6 +12,7 @@
 #include "gameplay/modes/mode_controls.h"
 #include "gameplay/shown.h"
 #include "gameplay/world/dummy_car.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "state/save_data.h"
@@ -165,6 +167,7 @@ void CityController::CarEnter() {
   play::SetShown(Korv_Canvas, true);
   PointHud(Korv_Player, ChaseCamera(Korv_Camera));
   Restore();
+  FollowDrivenTruck();
   analytics::Analytics::Of(world()).LogEvent("ZR_CityCarEnter" +
                                              std::to_string(SaveData::CurrentCar.Get()));
 }
@@ -191,6 +194,7 @@ void CityController::CarExit() {
   ShowDriver(true);
   play::SetShown(CarEnterBtn, false);
   PointHud(Character, ChildOf(CharacterCamera, 0));
+  FollowDrivenTruck();
 }
 
 void CityController::OfferTruckEnter() {
@@ -198,7 +202,13 @@ void CityController::OfferTruckEnter() {
   ShowDriver(false);
   play::SetShown(Korv_Camera, true);
   play::SetShown(Korv_Canvas, true);
+  FollowDrivenTruck();
   StartCoroutine(waitFullThings());
+}
+
+void CityController::FollowDrivenTruck() {
+  // Fuel is used while a truck is driven, however the driver got in or out.
+  if (fuelTank) fuelTank->CanConsumeFuel(static_cast<bool>(Korv_Player));
 }
 
 engine::Routine CityController::waitFullThings() {
@@ -210,9 +220,16 @@ engine::Routine CityController::waitFullThings() {
 }
 
 void CityController::Restore() {
-  // The fuel half of the record is the fuel tank's, which restores it when it is in the scene.
   auto stats = DrivenStats();
   if (!stats) return;
+  if (fuelTank) {
+    // A stored 0 or less is no record; what the store holds beyond a full tank, or no number,
+    // is not a tank's level either.
+    const float stored = engine::Prefs::Of(world()).GetFloat(
+        FuelRecordKey(DummyCarIndex, Korv_Player->name()), 0.0f);
+    fuelTank->currentFuel = stored > 0.0f ? std::min(stored, fuelTank->maxFuel) : fuelTank->maxFuel;
+    fuelTank->UpdateFuelUI();
+  }
   const int stored =
       engine::Prefs::Of(world()).GetInt(DamageRecordKey(DummyCarIndex, Korv_Player->name()), 0);
   stats->CurrentHealth = stored >= 1 ? stored : maxHealth;

@@ -42,6 +42,8 @@ class CityController : public engine::Component {
   static constexpr float kDrownSeconds = 1.2f;
   static constexpr float kWastedSeconds = 1.8f;
   static constexpr const char* kDogChosenKey = "OnetimeDog";
+  // A repair gives a tank at kRepairFuelLow or less kRepairFuel.
+  static constexpr float kRepairFuelLow = 30.0f, kRepairFuel = 15.0f;
 
   // The scene's controller.
   static engine::StaticRef<CityController> instance;
@@ -169,6 +171,8 @@ class CityController : public engine::Component {
 
   // Fuel and health of the driven truck from its records, for the current slot.
   void Restore();
+  // The tank drains while a truck is driven.
+  void FollowDrivenTruck();
   // The driven truck's numbers; missing on foot.
   engine::Ref<PlayerStats> DrivenStats() const;
   // The HUD's compass follows `body`, seen from `camera`.

@@ -9,6 +9,7 @@
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/city_truck_records.h"
 #include "gameplay/shown.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/sound_manager.h"
@@ -102,8 +103,9 @@ void CityController::RepairCar() {
   Hold(Korv_Player, false);
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
   ResetKorvInput();
-  // The phone's offer clock and the fuel top-up of a repair belong to the phone jobs and the
-  // fuel tank, which this scene does not have yet.
+  // The phone's offer clock of a repair belongs to the phone jobs, which this scene does not
+  // have yet. A low tank gets a little fuel; the gauge shows it at its next change.
+  if (fuelTank && fuelTank->currentFuel <= kRepairFuelLow) fuelTank->currentFuel += kRepairFuel;
   if (repairIconAnim && repairIconAnim->IsPlaying()) repairIconAnim->Pause();
 }
 

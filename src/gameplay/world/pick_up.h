@@ -17,6 +17,9 @@ class PickUp : public engine::Component {
  public:
   void Show() { gameObject().SetActive(true); }
   void Hide() { gameObject().SetActive(false); }
+  // A copy of `effect` where this pick-up stands. Pick-ups that come back take many, so each copy
+  // lives as long as its longest effect and no longer.
+  void PlayEffect(const engine::Prefab& effect);
 
  protected:
   // `name` becomes a method that delayed calls and scene data reach: it shows this object again.

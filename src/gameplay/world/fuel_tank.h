@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/anim/tween_animation.h"
+#include "engine/engine.h"
+#include "engine/static.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+
+class CityController;
+class PhoneMission;
+
+// The fuel gauge on the HUD and the one tank of the scene, whichever truck is driven. While
+// consumption is on and no phone job runs it drains with scaled time; at 30 or less its icon
+// pulses; empty, it slows and then freezes play, shows a fuel-low banner and a refill panel whose
+// buttons come up once a fill bar has run. In the city every change is written to the driven
+// truck's record, so each parked truck keeps its own fuel.
+class FuelTank : public engine::Component {
+ public:
+  static constexpr float kLowFuel = 30.0f;  // the icon pulses at this or less
+  static constexpr float kRefill = 100.0f;
+  static constexpr float kEmptyTimeScale = 0.1f, kBannerTimeScale = 0.02f;
+  static constexpr double kBannerDelaySeconds = 1.0, kBannerSeconds = 3.0;  // real time
+  static constexpr float kFillDelaySeconds = 1.0f, kFillSeconds = 5.0f;     // unscaled
+  // What the video refill gives the phone's clock and the truck when they are low.
+  static constexpr float kPhoneTimeLow = 15.0f, kPhoneTimeTopUp = 15.0f;
+  static constexpr int kHealthLow = 3, kHealthTopUp = 3;
+
+  // The scene's tank; set at start.
+  static engine::StaticRef<FuelTank> instance;
+
+  engine::Ref<engine::Image> fillImage;      // the gauge
+  engine::Ref<engine::Image> fuelFillImage;  // the refill panel's bar
+  engine::Ref<engine::TweenAnimation> fuelIconAnim;
+  engine::Ref<engine::Image> fuelIcon;
+  engine::Ref<engine::GameObject> FuelRefillPanel;
+  engine::Ref<engine::GameObject> FuelFillBtn;  // the panel's refill buttons
+  engine::Ref<engine::Image> FuelLowText;       // the banner before the panel
+  float maxFuel = 100.0f;
+  float FuelConsumeRate = 0.5f;  // per second of scaled time
+  float currentFuel = 0.0f;
+  engine::Ref<PhoneMission> phoneMission;
+  engine::Ref<game::CityController> CityController;  // unset outside the city and open world
+  bool IsConsumeFuel = false;
+  bool temp = false;  // the phone's offer clock as it was when the tank ran dry
+  engine::WaitRealSeconds wait{kBannerDelaySeconds};
+
+  void Start() override;
+  void Update() override;
+
+  // Records and shows the fuel; at 0 the empty-tank sequence begins.
+  void UpdateFuelUI();
+  void ConsumeFuel(float amount);
+  void CanConsumeFuel(bool isConsume) { IsConsumeFuel = isConsume; }
+  void SetCurrentFuel(float c);
+  void RefillFuel(float amount, bool isSfx);
+  // The refill panel's buttons: a refill, and a video's reward.
+  void FuelRewarded();
+  void RefillFuelByVideo();
+
+  // The empty-tank sequence has begun and no refill has ended it.
+  bool Empty() const { return holding_; }
+
+ private:
+  void Record();
+  void ShowLevel();
+  void HoldTruck(bool held);
+  bool InCity() const;
+  engine::Routine EmptyTank();
+
+  bool holding_ = false;
+  engine::RoutineId sequence_{};
+};
+
+}  // namespace game
