@@ -67,12 +67,18 @@ void TrafficSpawner::Update() {
   std::erase_if(active_, [](const auto& c) { return !c; });
   Vector3 centre;
   if (!Centre(centre)) return;
-  // Off the road: beyond the radius, and the farthest ones when the limit was lowered.
-  std::stable_sort(active_.begin(), active_.end(), [&](const auto& a, const auto& b) {
-    return engine::Distance(a->transform().position(), centre) <
-           engine::Distance(b->transform().position(), centre);
-  });
+  // Off the road: beyond the radius, and the farthest ones when the limit was lowered. Most
+  // frames no car goes, and the cars need no sorting.
   const size_t limit = static_cast<size_t>(std::max(maxActiveVehicles, 0));
+  const auto away = [&](const engine::Ref<TrafficVehicle>& car) {
+    return engine::Distance(car->transform().position(), centre) > spawnRadius;
+  };
+  if (active_.size() > limit || std::any_of(active_.begin(), active_.end(), away)) {
+    std::stable_sort(active_.begin(), active_.end(), [&](const auto& a, const auto& b) {
+      return engine::Distance(a->transform().position(), centre) <
+             engine::Distance(b->transform().position(), centre);
+    });
+  }
   for (size_t i = active_.size(); i-- > 0;) {
     auto& car = active_[i];
     if (i >= limit || engine::Distance(car->transform().position(), centre) > spawnRadius) {
