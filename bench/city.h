@@ -43,7 +43,9 @@ struct CityLayout {
   static float Column(int i) { return static_cast<float>(i % 20); }
   static float Row(int i) { return static_cast<float>(i / 20); }
   static constexpr float kThrottle = 0.7f;
-  static constexpr float kSteer = 0.3f;  // round and round, among the buildings
+  static constexpr float kSteer = 0.3f;  // round and round
+  // South of the blocks and the traffic, where its circles stay clear of both.
+  static engine::Vector3 TruckStart() { return {0.0f, 0.0f, -320.0f}; }
 };
 
 inline void StaticCube(engine::World& w, const char* name, const engine::Vector3& at, float edge,
@@ -80,6 +82,7 @@ inline engine::Ref<vehicle::CarController> BuildCity(engine::World& w, const Cit
       car->AddComponent<traffic::TrafficVehicle>()->PlaceOn(circuit, i % 4);
     }
     auto root = w.CreateGameObject("Truck");
+    root->transform().set_position(CityLayout::TruckStart());
     truck = vehicle::RigCar(*root, {.playerInputs = false});
   }
   truck->throttleInput = CityLayout::kThrottle;

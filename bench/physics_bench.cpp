@@ -15,11 +15,12 @@ constexpr double kStep = 0.02;
 
 void BM_PhysicsStepOfACityAgainstRawBullet(benchmark::State& state) {
   engine::World world;
-  bench::BuildCity(world, {});
+  auto truck = bench::BuildCity(world, {});
   bench::RawCity raw({});
   bench::SideBySide(
       state, 1, [&] { world.Frame(kStep); },
       [&] { benchmark::DoNotOptimize(raw.Step(static_cast<float>(kStep))); });
+  state.counters["truck_kmh"] = truck->absoluteSpeed;  // it drives throughout
 }
 BENCHMARK(BM_PhysicsStepOfACityAgainstRawBullet)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

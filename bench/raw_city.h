@@ -173,7 +173,8 @@ class RawCity {
     btRigidBody::btRigidBodyConstructionInfo info(kTruckMass, nullptr, compound.get(), inertia);
     shapes_.push_back(std::move(compound));
     auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), com));
+    body->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), Bt(CityLayout::TruckStart()) + com));
     body->setActivationState(DISABLE_DEACTIVATION);
     body->setDamping(0.0002f, 0.001f);
     world_.addRigidBody(body.get(), kDynamic, btBroadphaseProxy::AllFilter);

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Object::Object() : handle_(std::make_shared<Handle>()) {
+Object::Object() : handle_(new Handle) {
   handle_->target = this;
 }
 

@@ -62,7 +62,7 @@ class Ref {
     return *ptr_;
   }
 
-  std::shared_ptr<Handle> handle_;
+  HandlePtr handle_;
   T* ptr_ = nullptr;
 };
 
