@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gameplay/missions/show_if_set.h"
+#include "gameplay/missions/markers_shown.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/missions/typewriter_text.h"
 #include "gameplay/world/fuel_tank.h"
@@ -79,9 +79,9 @@ void PhoneMission::Ring() {
   ResetCityInput();
   const int n = DrawRecordNumber();
   const MissionsData& record = *Record(n + 1);
-  if (TitleText) TitleText->set_text(record.MissionTitle);
-  if (ObjectiveText) ObjectiveText->set_text(record.MissionDescription);
-  ShowIfSet(PhonePanel, true);
+  play::SetText(TitleText, record.MissionTitle);
+  play::SetText(ObjectiveText, record.MissionDescription);
+  play::SetShown(PhonePanel, true);
   MissionType = n + 1;
   if (n <= 2) CanCheckMission = false;  // a speed job
   IsAcceptActive = false;
@@ -102,11 +102,11 @@ int PhoneMission::DrawRecordNumber() {
 
 void PhoneMission::AcceptMission() {
   if (const MissionsData* record = Record(MissionType)) {
-    if (ObjectivePanelText) ObjectivePanelText->set_text(record->MissionDescription);
+    play::SetText(ObjectivePanelText, record->MissionDescription);
     if (Writer && ObjectivePanelText) Writer->fullText = ObjectivePanelText->text();
   }
-  ShowIfSet(PhonePanel, false);
-  ShowIfSet(ObjectiveMission, true);  // the typewriter types the briefing out
+  play::SetShown(PhonePanel, false);
+  play::SetShown(ObjectiveMission, true);  // the typewriter types the briefing out
   ShowInterstitial();
   // Play stays at the ring's 0.1 until the job starts.
 }
@@ -114,7 +114,7 @@ void PhoneMission::AcceptMission() {
 void PhoneMission::RejectMission() {
   time().set_timeScale(1.0f);
   if (InCity()) SetCityPaused(false);
-  ShowIfSet(PhonePanel, false);
+  play::SetShown(PhonePanel, false);
   ResetProperties(ResetOptions::All);
   IsAcceptActive = true;
   IsMissionTimer = true;
@@ -141,10 +141,10 @@ void PhoneMission::ResetProperties(ResetOptions options) {
   if (has(ResetOptions::StuntsValue)) StuntsValue = 0;
   if (!timer) return;
   if (has(ResetOptions::TimerIsTimer)) timer->IsTimer = false;
-  if (has(ResetOptions::TimerUI)) ShowIfSet(timer->TimerUI, false);
+  if (has(ResetOptions::TimerUI)) play::SetShown(timer->TimerUI, false);
   if (has(ResetOptions::CollectionUI)) {
-    ShowIfSet(timer->CollectionUI, false);
-    ShowIfSet(timer->MissionUI, false);
+    play::SetShown(timer->CollectionUI, false);
+    play::SetShown(timer->MissionUI, false);
   }
 }
 
@@ -154,23 +154,23 @@ bool PhoneMission::ShouldPlayerBeInCar() const {
 }
 
 void PhoneMission::CashHudsSet(bool b) {
-  ShowIfSet(Mission4.CashHuds, b);
+  SetMarkersShown(Mission4.CashHuds, b);
 }
 
 void PhoneMission::FuelHudsSet(bool b) {
-  ShowIfSet(Mission5.FuelHuds, b);
+  SetMarkersShown(Mission5.FuelHuds, b);
 }
 
 void PhoneMission::TrashBagHudsSet(bool b) {
-  ShowIfSet(Mission6.TrashBagHuds, b);
+  SetMarkersShown(Mission6.TrashBagHuds, b);
 }
 
 void PhoneMission::CheckpointHudsSet(bool b) {
-  ShowIfSet(Mission8.CheckpointHuds, b);
+  SetMarkersShown(Mission8.CheckpointHuds, b);
 }
 
 void PhoneMission::ParkingPointsSet(bool b, const MissionsData& mission) {
-  ShowIfSet(mission.ParkingPoints, b);
+  SetMarkersShown(mission.ParkingPoints, b);
 }
 
 void PhoneMission::ShowInterstitial() {
@@ -208,7 +208,7 @@ engine::Routine PhoneMission::Delay() {
 
 engine::Routine PhoneMission::MissionWait() {
   co_await engine::WaitRealSeconds(kExitButtonSeconds);
-  ShowIfSet(CarExitBtn, false);
+  play::SetShown(CarExitBtn, false);
 }
 
 }  // namespace game

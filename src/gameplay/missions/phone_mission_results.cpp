@@ -3,9 +3,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/missions/markers_shown.h"
 #include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/phone_mission.h"
-#include "gameplay/missions/show_if_set.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/missions/typewriter_text.h"
 #include "platform/analytics/analytics.h"
@@ -53,19 +53,19 @@ void PhoneMission::Mission7PartialComplete() {
   ParkingPointsSet(false, Mission7);
   ParkingValue = 0;
   Mission7.ParkingValueReq = 1;
-  ShowIfSet(mission7ParkingPoints, true);
+  play::SetShown(mission7ParkingPoints, true);
   IsMission7PartialComplete = true;
   if (!timer) return;
   if (timer->GenericObjectiveText)
     timer->GenericObjectiveText->set_text(std::to_string(ParkingValue) + " / " +
                                           std::to_string(Mission7.ParkingValueReq));
-  if (timer->Description) timer->Description->set_text("THROW GARBAGE AT GARBAGE SITE");
+  play::SetText(timer->Description, "THROW GARBAGE AT GARBAGE SITE");
 }
 
 void PhoneMission::MissionSucces() {
   if (SoundManager::instance) SoundManager::instance->PlayPartyPopper();
   MissionSuccess = true;
-  ShowIfSet(Confetti, true);
+  play::SetShown(Confetti, true);
   time().set_timeScale(kResultTimeScale);
   ResetProperties(kAllButOfferTime);
   if (InCity()) SetCityPaused(true);
@@ -77,33 +77,33 @@ void PhoneMission::MissionFail() {
   time().set_timeScale(kResultTimeScale);
   ResetProperties(kAllButOfferTime);
   if (InCity()) SetCityPaused(true);
-  ShowIfSet(MissionCompleteTitle, false);
-  ShowIfSet(MissionFailTitle, true);
-  if (TitleMissionText) TitleMissionText->set_text("OOPS!");
-  if (DescriptMissionText) DescriptMissionText->set_text("MISSION FAILED, BETTER LUCK NEXT TIME");
-  ShowIfSet(CoinsRewardPanel, false);
-  ShowIfSet(MissionCompleteTitleText, false);
-  ShowIfSet(MissionFailTitleText, true);
-  ShowIfSet(MissionTitlePanel, true);
+  play::SetShown(MissionCompleteTitle, false);
+  play::SetShown(MissionFailTitle, true);
+  play::SetText(TitleMissionText, "OOPS!");
+  play::SetText(DescriptMissionText, "MISSION FAILED, BETTER LUCK NEXT TIME");
+  play::SetShown(CoinsRewardPanel, false);
+  play::SetShown(MissionCompleteTitleText, false);
+  play::SetShown(MissionFailTitleText, true);
+  play::SetShown(MissionTitlePanel, true);
   StartCoroutine(DelayFail());
 }
 
 engine::Routine PhoneMission::DelayComplete() {
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  ShowIfSet(MissionCompleteTitle, true);
-  ShowIfSet(MissionFailTitle, false);
-  if (TitleMissionText) TitleMissionText->set_text("CONGRATULATIONS!");
-  if (DescriptMissionText) DescriptMissionText->set_text("MISSION COMPLETED SUCCESSFULLY.");
-  ShowIfSet(MissionFailTitleText, false);
-  ShowIfSet(MissionCompleteTitleText, true);
-  ShowIfSet(MissionTitlePanel, true);
+  play::SetShown(MissionCompleteTitle, true);
+  play::SetShown(MissionFailTitle, false);
+  play::SetText(TitleMissionText, "CONGRATULATIONS!");
+  play::SetText(DescriptMissionText, "MISSION COMPLETED SUCCESSFULLY.");
+  play::SetShown(MissionFailTitleText, false);
+  play::SetShown(MissionCompleteTitleText, true);
+  play::SetShown(MissionTitlePanel, true);
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  ShowIfSet(Confetti, false);
-  ShowIfSet(MissionStatusPanel, true);
-  ShowIfSet(MissionTitlePanel, false);
+  play::SetShown(Confetti, false);
+  play::SetShown(MissionStatusPanel, true);
+  play::SetShown(MissionTitlePanel, false);
   Coins::Add(kReward);
   if (modeNumber != kOpenWorldMode) PayCityCoins(kReward);
-  ShowIfSet(CoinsRewardPanel, true);
+  play::SetShown(CoinsRewardPanel, true);
   if (MissionStatusPanel)
     if (auto jingle = MissionStatusPanel->GetComponent<engine::AudioSource>()) jingle->Play();
   ShowBigBanner();
@@ -113,8 +113,8 @@ engine::Routine PhoneMission::DelayComplete() {
 
 engine::Routine PhoneMission::DelayFail() {
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  ShowIfSet(MissionStatusPanel, true);
-  ShowIfSet(MissionTitlePanel, false);
+  play::SetShown(MissionStatusPanel, true);
+  play::SetShown(MissionTitlePanel, false);
   engine::AudioListener::set_volume(0.0f);
   ShowBigBanner();
   analytics::Analytics::Of(world()).LogEvent("ZR_Mission_FAIL");
@@ -122,25 +122,25 @@ engine::Routine PhoneMission::DelayFail() {
 
 void PhoneMission::ContinueBtn() {
   if (InCity()) SetCityPaused(false);
-  ShowIfSet(PhonePanel, false);
-  ShowIfSet(MissionStatusPanel, false);
-  ShowIfSet(MissionCompleteTitleText, false);
-  ShowIfSet(MissionFailTitleText, false);
-  ShowIfSet(Mission8.CheckPoints, false);
+  play::SetShown(PhonePanel, false);
+  play::SetShown(MissionStatusPanel, false);
+  play::SetShown(MissionCompleteTitleText, false);
+  play::SetShown(MissionFailTitleText, false);
+  play::SetShown(Mission8.CheckPoints, false);
   ResetProperties(Reset::All);
   CashHudsSet(false);
   FuelHudsSet(false);
   CheckpointHudsSet(false);
   TrashBagHudsSet(false);
-  ShowIfSet(Mission6.TrashBags, false);
+  play::SetShown(Mission6.TrashBags, false);
   ParkingPointsSet(false, Mission7);
   ParkingPointsSet(false, Mission9);
-  ShowIfSet(mission7ParkingPoints, false);
+  play::SetShown(mission7ParkingPoints, false);
   IsMission7PartialComplete = false;
   IsAcceptActive = true;
   IsMissionTimer = true;
   Mission7.ParkingValueReq = kDustbinsFirstStage;
-  ShowIfSet(CarExitBtn, true);
+  play::SetShown(CarExitBtn, true);
   TopUpFuel();
   TopUpCityHealthCopy();
   IsRejectMission = true;
@@ -149,7 +149,7 @@ void PhoneMission::ContinueBtn() {
   HideBigBanner();
   if (MissionSuccess) {
     // The gift boxes take over: they start the offer clock, let the truck go and resume play.
-    ShowIfSet(MissionReward_Panel, true);
+    play::SetShown(MissionReward_Panel, true);
     IsMissionTimer = false;
     if (const auto truck = DrivenTruck())
       if (auto body = truck->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
@@ -164,7 +164,7 @@ void PhoneMission::ContinueBtn() {
 
 engine::Routine PhoneMission::DelayOnChecks() {
   co_await engine::WaitRealSeconds(kSpeedChecksSeconds);
-  ShowIfSet(SpeedChecks, true);
+  play::SetShown(SpeedChecks, true);
 }
 
 }  // namespace game

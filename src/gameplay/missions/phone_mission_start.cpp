@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/physics/rigidbody.h"
+#include "gameplay/missions/markers_shown.h"
 #include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/phone_mission.h"
-#include "gameplay/missions/show_if_set.h"
 #include "gameplay/missions/timer.h"
 #include "platform/analytics/analytics.h"
 #include "platform/vehicle/car_controller.h"
@@ -34,8 +34,8 @@ void PhoneMission::StartMission() {
   time().set_timeScale(1.0f);
   SetCityPaused(false);
   ResetCityInput();
-  ShowIfSet(PhonePanel, false);
-  ShowIfSet(ObjectiveMission, false);
+  play::SetShown(PhonePanel, false);
+  play::SetShown(ObjectiveMission, false);
   IsMissionTimer = false;
   TempSpeed = 0.0f;
   ParkingValue = CoinCollectValue = FuelsCollectValue = CheckPointCollectValue =
@@ -43,9 +43,9 @@ void PhoneMission::StartMission() {
   MissionTime = MissionTimeTotal;
   if (timer) {
     timer->IsTimer = true;  // the countdown's seconds are spent from the job's time
-    ShowIfSet(timer->TimerUI, true);
+    play::SetShown(timer->TimerUI, true);
   }
-  ShowIfSet(SpeedChecks, false);
+  play::SetShown(SpeedChecks, false);
   TopUpFuel();
   TopUpCityHealthCopy();
   IsRejectMission = false;
@@ -58,19 +58,18 @@ void PhoneMission::SetUpJobHud(int missionType, const MissionsData& record) {
   Timer& hud = *timer;
   hud.time = record.MissionTime;
   if (hud.GenericObjectiveText) hud.GenericObjectiveText->gameObject().SetActive(true);
-  ShowIfSet(hud.CollectionUI, true);
-  ShowIfSet(hud.MissionUI, true);
+  play::SetShown(hud.CollectionUI, true);
+  play::SetShown(hud.MissionUI, true);
   const MissionSlot& slot = SlotOf(missionType);
   if (IsSpeedJob(missionType)) {
     // The icon, title and description keep what they show.
-    if (hud.GenericObjectiveText) hud.GenericObjectiveText->set_text(record.MissionObjective);
+    play::SetText(hud.GenericObjectiveText, record.MissionObjective);
   } else {
-    if (hud.GenericObjectiveText)
-      hud.GenericObjectiveText->set_text(record.MissionObjective +
-                                         std::to_string(record.*slot.required));
+    play::SetText(hud.GenericObjectiveText,
+                  record.MissionObjective + std::to_string(record.*slot.required));
     if (hud.IconImg) hud.IconImg->sprite = hud.*slot.icon;
-    if (hud.Title) hud.Title->set_text(record.MissionTitle);
-    if (hud.Description) hud.Description->set_text(record.MissionDescription);
+    play::SetText(hud.Title, record.MissionTitle);
+    play::SetText(hud.Description, record.MissionDescription);
   }
   if (hud.IconImg) hud.IconImg->SetNativeSize();
   if (slot.animateIcon)
@@ -89,14 +88,14 @@ void PhoneMission::ShowJobMarkers(int missionType, const MissionsData& record) {
       break;
     case kTrashBagJob:
       TrashBagHudsSet(true);
-      ShowIfSet(record.TrashBags, true);
+      play::SetShown(record.TrashBags, true);
       break;
     case kDustbinThenSiteJob:
     case kDustbinJob:
       ParkingPointsSet(true, record);
       break;
     case kCheckPointJob:
-      ShowIfSet(record.CheckPoints, true);
+      play::SetShown(record.CheckPoints, true);
       CheckpointHudsSet(true);
       break;
     default:

@@ -4,6 +4,7 @@
 
 #include "engine/format.h"
 #include "gameplay/missions/phone_mission.h"
+#include "gameplay/shown.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void Timer::Update() {
   if (!IsTimer) return;
   time -= Component::time().deltaTime();  // scaled: the clock stops while play is frozen
   const long long s = WholeSeconds(time);
-  if (timerText) timerText->set_text(engine::ClockText(s / 60, s % 60));
+  play::SetText(timerText, engine::ClockText(s / 60, s % 60));
   if (time < 0.0f) {
     if (phoneMission) phoneMission->MissionFail();
     IsTimer = false;
