@@ -1,4 +1,5 @@
 #include "scenes/city_dogs.h"
+#include "scenes/city_jobs.h"
 #include "scenes/city_play.h"
 #include "scenes/city_streets.h"
 #include "scenes/city_zones.h"
@@ -8,7 +9,9 @@ namespace game::scenes {
 
 void BuildCityMode(engine::World& world) {
   SceneKit kit(world);
-  const CityPlay play = BuildCityPlay(kit, CityModeLayout(), [&] { return CityStreets(kit); });
+  const CityLayout layout = CityModeLayout();
+  const CityPlay play = BuildCityPlay(kit, layout, [&] { return CityStreets(kit); });
+  CityJobs(kit, play, layout);  // before the zones, which hand the phone to the speed gates
   CityDogs(kit, play);
   BuildCityZones(kit, play.city);
 }

@@ -162,7 +162,6 @@ void Panels(SceneKit& kit, const Ref<CityController>& city, const Ref<DogSelecti
           ->onClick.AddListener(ShowAndHide({}, {pausePanel}));
       WaysOut(kit, city, openWorld);
     });
-    city->CountDown = Hide(kit.Text("CountDown", "3"));
     city->FadeImage = kit.Image("FadeImage");
     Hide(city->FadeImage);
   });

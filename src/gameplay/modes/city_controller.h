@@ -120,6 +120,7 @@ class CityController : public engine::Component {
   int countCarJump = 3;
   engine::Ref<engine::Text> CounterCarJump;
 
+  CityController();
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -158,6 +159,28 @@ class CityController : public engine::Component {
   void InactiveSpeedText();
   void ContinueSpeedBtn();
 
+  // --- the phone jobs' part (city_controller_missions.cpp) ---
+  static constexpr float kCoinPickSeconds = 1.5f;
+  static constexpr float kDustbinSlowScale = 0.01f;
+  static constexpr float kStuntPlacementHoldSeconds = 0.2f;
+  static constexpr float kStuntPlacementLockSeconds = 2.0f;
+  // A repair gives a phone offer due within kOfferTopUpAt seconds kOfferTopUp more.
+  static constexpr float kOfferTopUpAt = 15.0f, kOfferTopUp = 15.0f;
+  // The job countdown's end: the driving views and controls are back.
+  void CountDownComplete();
+  // The mega-ramp job: the truck to StuntMissionPos, held for a moment, the reset button locked
+  // for a while.
+  void RepositionCarForStuntMission();
+  void ResetDelay();   // lets the held truck go
+  void ResetButton();  // the reset button may be pressed again
+  // Coins paid in by the coins, the stunt points and the gift boxes.
+  void CoinCollect(int amount);
+  void OffCoinPick();
+  // A dustbin of a dustbin job: a moment of slow motion, frozen behind a fade.
+  void DustbinReached();
+  void FadeInOut(float FadeInDuration, float FadeOutDuration, float FadeInDelay,
+                 float FadeOutDelay);
+
   // The parked truck of a slot and its zone; missing for a slot the scene does not have.
   engine::Ref<engine::GameObject> ParkedTruck(int slot) const;
   engine::Ref<DummyCar> ParkedZone(int slot) const;
@@ -168,6 +191,7 @@ class CityController : public engine::Component {
   engine::Routine DelayRepairPanel();
   engine::Routine DelayFailed();
   engine::Routine DelaySpeedPanel();
+  engine::Routine DelayDustbinReach();
 
   // Fuel and health of the driven truck from its records, for the current slot.
   void Restore();
@@ -181,6 +205,9 @@ class CityController : public engine::Component {
   void ShowDriver(bool shown);
   void ShowHealth(float fill);
   void SetWaterFilters(bool on);
+
+  // The pause panel is up: the dustbin moment leaves the time scale to it.
+  bool pausePanelUp_ = false;
 };
 
 }  // namespace game

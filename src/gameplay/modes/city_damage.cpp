@@ -5,6 +5,7 @@
 #include "engine/bind.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs.h"
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/city_truck_records.h"
@@ -103,8 +104,9 @@ void CityController::RepairCar() {
   Hold(Korv_Player, false);
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
   ResetKorvInput();
-  // The phone's offer clock of a repair belongs to the phone jobs, which this scene does not
-  // have yet. A low tank gets a little fuel; the gauge shows it at its next change.
+  if (phoneMission && phoneMission->MissionTime <= kOfferTopUpAt)
+    phoneMission->MissionTime += kOfferTopUp;
+  // A low tank gets a little fuel; the gauge shows it at its next change.
   if (fuelTank && fuelTank->currentFuel <= kRepairFuelLow) fuelTank->currentFuel += kRepairFuel;
   if (repairIconAnim && repairIconAnim->IsPlaying()) repairIconAnim->Pause();
 }
@@ -114,7 +116,8 @@ void CityController::LevelFailed() {
 }
 
 engine::Routine CityController::DelayFailed() {
-  // The phone jobs, once the scene has them, close their panels here too.
+  // The phone and the truck offers are put away.
+  if (phoneMission) phoneMission->gameObject().SetActive(false);
   if (OfferPanel) OfferPanel->gameObject().SetActive(false);  // no more truck offers
   SetWaterFilters(true);
   co_await engine::WaitRealSeconds(kDrownSeconds);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs.h"
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/shown.h"
 #include "platform/analytics/analytics.h"
@@ -20,17 +21,24 @@ void CityController::SkipObjective() {
   time().set_timeScale(1.0f);  // the end of the frozen start
 }
 
-// The phone's offer clock stops and runs with pause once the scene has phone jobs.
+// The phone's offer clock stops and runs with pause only while no job runs: a job keeps the offer
+// clock as it was.
 void CityController::PauseBtn() {
   IsPaused = true;
+  pausePanelUp_ = true;
   time().set_timeScale(0.0f);
   engine::AudioListener::set_volume(0.0f);
+  if (PhoneMission::Instance && !PhoneMission::Instance->CanCheckMission)
+    PhoneMission::Instance->IsMissionTimer = false;
 }
 
 void CityController::ResumeBtn() {
   IsPaused = false;
+  pausePanelUp_ = false;
   time().set_timeScale(1.0f);
   engine::AudioListener::set_volume(1.0f);
+  if (PhoneMission::Instance && !PhoneMission::Instance->CanCheckMission)
+    PhoneMission::Instance->IsMissionTimer = true;
 }
 
 void CityController::HomeBtn() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/vehicle/vehicle_controller.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
@@ -24,9 +25,11 @@ void Mardel_AeroDynamics::Grounded() {
   ApplyAirResistance();
   if (playerStats && playerStats->Rigidbody)
     playerStats->Rigidbody->set_drag(playerStats->CurrentDrag);
-  // Back on the ground in the city the player may get out and drop a ramp again.
+  // Back on the ground in the city the player may get out, unless a phone job runs, and drop a
+  // ramp again.
   if (auto city = CityController::instance) {
-    if (city->CarExitBtn) city->CarExitBtn->SetActive(true);
+    const bool jobRuns = PhoneMission::Instance && PhoneMission::Instance->CanCheckMission;
+    if (city->CarExitBtn && !jobRuns) city->CarExitBtn->SetActive(true);
     if (city->StuntSpawn) city->StuntSpawn->SetActive(true);
   }
   if (!CameraShake) return;

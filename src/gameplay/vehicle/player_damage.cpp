@@ -1,5 +1,6 @@
 #include "gameplay/vehicle/player_damage.h"
 
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/save_data.h"
@@ -16,6 +17,8 @@ void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject &&
       (collision.gameObject->CompareTag("Player") || collision.gameObject->CompareTag("NoDamage")))
     return;
+  // A phone job never costs the truck its health.
+  if (PhoneMission::Instance && PhoneMission::Instance->CanCheckMission) return;
   if (!CanHit || !GetComponent<vehicle::CarController>()) return;
   // A knock above a relative speed of 3 is the city controller's damage; a scene without one
   // only starts the cool-down.

@@ -35,6 +35,34 @@ inline constexpr std::array<MissionRow, 10> kMissions = {{
     {"MEGA RAMP", "JUMP THE MEGA RAMP AND HIT THE STUNT POINTS", "STUNTS 0 / ", 45, 0, true, 3},
 }};
 
+// Where each job's pick-ups stand on the road ahead of the scene's start (the city's avenue, the
+// open world's track), so a player who takes a job there finishes it with a straight drive: the
+// first `firstAhead` metres ahead, the others `spacing` apart, as many as the job's `required`.
+// The speed jobs have none; the stunt points stand over the mega ramp's landing.
+struct JobRun {
+  float firstAhead;
+  float spacing;
+};
+inline constexpr std::array<JobRun, 10> kJobRuns = {{
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {40, 15},   // coins
+    {130, 15},  // fuel cans
+    {175, 15},  // trash bags
+    {205, 15},  // dustbins, then the garbage site
+    {240, 20},  // checkpoints
+    {320, 15},  // dustbins
+    {600, 12},  // stunt points
+}};
+inline constexpr float kGarbageSiteAhead = 300.0f;
+inline constexpr float kCheckPointMissionAhead = 230.0f;
+// The mega-ramp job starts the truck here, with a run-up to the ramp.
+inline constexpr float kStuntMissionAhead = 520.0f;
+inline constexpr float kMegaRampAhead = 560.0f;
+inline constexpr float kMegaRampDegrees = 18.0f;
+inline constexpr float kMegaRampLength = 30.0f;
+
 // The first ring comes after this much play, later ones after kMissionTimeTotal.
 inline constexpr float kFirstMissionTime = 60.0f;
 inline constexpr float kMissionTimeTotal = 45.0f;

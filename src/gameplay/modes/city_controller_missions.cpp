@@ -1,0 +1,113 @@
+// The city controller's part in the phone jobs: the end of the job countdown, the mega-ramp
+// job's placement, the coin pay-in and the dustbin moment of the dustbin jobs.
+
+#include <string>
+
+#include "engine/anim/tweens.h"
+#include "engine/bind.h"
+#include "engine/physics/rigidbody.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/shown.h"
+#include "state/coins.h"
+#include "state/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::Ref<engine::Rigidbody> BodyOf(const engine::Ref<engine::GameObject>& truck) {
+  return truck ? truck->GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+}  // namespace
+
+CityController::CityController() {
+  RegisterMethod("ResetDelay", [this] { ResetDelay(); });
+  RegisterMethod("ResetButton", [this] { ResetButton(); });
+  RegisterMethod("OffCoinPick", [this] { OffCoinPick(); });
+}
+
+void CityController::CountDownComplete() {
+  play::SetShown(CountDown, false);
+  play::SetShown(Korv_Canvas, true);
+  play::SetShown(Korv_Camera, true);
+  IsPaused = false;
+  if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
+}
+
+void CityController::RepositionCarForStuntMission() {
+  if (ResetBtn) ResetBtn->set_interactable(false);
+  if (!StuntMissionPos) return;
+  if (const auto body = BodyOf(Korv_Player)) {
+    body->set_isKinematic(true);
+    Korv_Player->transform().set_position(StuntMissionPos->transform().position());
+    Korv_Player->transform().set_rotation(StuntMissionPos->transform().rotation());
+  }
+  Invoke("ResetDelay", kStuntPlacementHoldSeconds);
+  Invoke("ResetButton", kStuntPlacementLockSeconds);
+}
+
+void CityController::ResetDelay() {
+  if (const auto body = BodyOf(Korv_Player)) body->set_isKinematic(false);
+}
+
+void CityController::ResetButton() {
+  if (ResetBtn) ResetBtn->set_interactable(true);
+}
+
+void CityController::CoinCollect(int amount) {
+  coins += amount;
+  Coins::Add(amount);
+  if (SoundManager::instance) SoundManager::instance->PlayCoinCollect();
+  if (CoinPick && !CoinPick->activeSelf()) {
+    CoinPick->SetActive(true);
+    Invoke("OffCoinPick", kCoinPickSeconds);
+  }
+  play::SetText(Coins_Text, std::to_string(coins));
+}
+
+void CityController::OffCoinPick() {
+  play::SetShown(CoinPick, false);
+}
+
+void CityController::DustbinReached() {
+  StartCoroutine(DelayDustbinReach());
+}
+
+engine::Routine CityController::DelayDustbinReach() {
+  // A pause taken during the moment is the player's: the moment leaves the time scale to it.
+  const auto scale = [this](float s) {
+    if (!pausePanelUp_) time().set_timeScale(s);
+  };
+  if (const auto body = BodyOf(Korv_Player)) {
+    body->set_velocity(engine::Vector3(0.0f));
+  }
+  scale(kDustbinSlowScale);
+  co_await engine::WaitRealSeconds(1.0);
+  play::SetShown(MissionStatus, true);
+  ResetKorvInput();
+  co_await engine::WaitRealSeconds(0.5);
+  FadeInOut(0.5f, 0.5f, 0.0f, 0.5f);
+  scale(0.0f);
+  co_await engine::WaitRealSeconds(0.5);
+  play::SetShown(MissionStatus, false);
+  co_await engine::WaitRealSeconds(0.5);
+  scale(1.0f);
+}
+
+void CityController::FadeInOut(float FadeInDuration, float FadeOutDuration, float FadeInDelay,
+                               float FadeOutDelay) {
+  if (!FadeImage) return;
+  const engine::Ref<engine::Image> fade = FadeImage;
+  fade->color.a = 0.0f;
+  fade->gameObject().SetActive(true);
+  auto sequence = engine::Tweens::MakeSequence();
+  sequence.Insert(FadeInDelay, engine::Tweens::Fade(fade, 1.0f, FadeInDuration));
+  sequence.Insert(FadeInDuration + FadeInDelay + FadeOutDelay,
+                  engine::Tweens::Fade(fade, 0.0f, FadeOutDuration));
+  sequence.SetUpdate(true).OnComplete(engine::Bind(*this, [fade] {
+    if (fade) fade->gameObject().SetActive(false);
+  }));
+}
+
+}  // namespace game
