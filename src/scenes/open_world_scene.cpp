@@ -1,5 +1,6 @@
 #include <string>
 
+#include "scenes/city_jobs.h"
 #include "scenes/city_play.h"
 #include "scenes/game_layers.h"
 #include "scenes/level_zones.h"
@@ -18,6 +19,8 @@ constexpr int kRocks = 240;
 constexpr int kCoins = 160;
 constexpr int kTrees = 600;
 constexpr int kFlowerPots = 12;
+constexpr float kJobTrackHalfWidth = 35.0f;  // a hill reaches 25 m from its centre
+constexpr float kJobTrackLength = 700.0f;
 
 // A spread of numbers across the map that looks scattered but is the same on every run.
 float Scatter(int i, int salt) {
@@ -25,9 +28,13 @@ float Scatter(int i, int salt) {
   return static_cast<float>(h % 10000u) / 10000.0f * 2.0f * kHalfSize - kHalfSize;
 }
 
-// Keeps the start and its car park clear.
+// Keeps the start and its car park clear, and the track ahead of the start where the phone
+// jobs lay their pick-ups and the mega ramp.
 bool NearTheStart(float x, float z) {
-  return x > -60.0f && x < 120.0f && z > -60.0f && z < 60.0f;
+  const bool carPark = x > -60.0f && x < 120.0f && z > -60.0f && z < 60.0f;
+  const bool jobTrack =
+      x > -kJobTrackHalfWidth && x < kJobTrackHalfWidth && z > 0.0f && z < kJobTrackLength;
+  return carPark || jobTrack;
 }
 
 // The open country: a square kilometre of ground with low hills to drive over, rocks, trees
@@ -99,7 +106,9 @@ CityLayout OpenWorldLayout() {
 
 void BuildOpenWorldMode(engine::World& world) {
   SceneKit kit(world);
-  BuildCityPlay(kit, OpenWorldLayout(), [&] { return OpenCountry(kit); });
+  const CityLayout layout = OpenWorldLayout();
+  const CityPlay play = BuildCityPlay(kit, layout, [&] { return OpenCountry(kit); });
+  CityJobs(kit, play, layout);
   OpenWorldZones(kit);
 }
 

@@ -26,11 +26,9 @@ class Offers : public testing_support::CityGame {
   // ringing, so only the truck offers stop play.
   void SetUp() override {
     Play({.ads = true});
-    Build([&](engine::World& w) {
-      phone = w.CreateGameObject("PhoneMission")->AddComponent<game::PhoneMission>();
-      phone->IsAcceptActive = false;
-    });
-    offers().phoneMission = phone;
+    phone = game::PhoneMission::Instance;
+    phone->IsAcceptActive = false;
+    ASSERT_EQ(offers().phoneMission, phone);
   }
   TruckOfferManager& offers() { return *city().OfferPanel; }
   game::AdHandler& handler() { return *game::AdHandler::Instance; }
