@@ -48,7 +48,8 @@ play: build
 	@$(BUILD)/truckgame
 
 demo: build
-	@d=$$(mktemp -d); $(BUILD)/truckgame --data $$d --script scripts/tour.play --echo; rc=$$?; \
+	@d=$$(mktemp -d); cp scripts/tour.settings.json $$d/settings.json; \
+	$(BUILD)/truckgame --data $$d --script scripts/tour.play --echo; rc=$$?; \
 	rm -rf $$d; exit $$rc
 
 bench: build

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -9,6 +10,10 @@
 #include "engine/render/renderer.h"
 #include "gameplay/missions/count_down.h"
 #include "gameplay/missions/timer_off.h"
+#include "gameplay/world/coin.h"
+#include "gameplay/world/dustbin.h"
+#include "gameplay/world/pass_point.h"
+#include "gameplay/world/trash_bag_pick.h"
 #include "platform/navigation/hud_navigation.h"
 #include "scenes/game_layers.h"
 #include "scenes/scene_pieces.h"
@@ -32,7 +37,14 @@ Vector3 Ahead(float ahead) {
   return {0.0f, 0.0f, ahead};
 }
 
-// A pick-up's trigger standing on the road, seen as `look`.
+const Vector3 kSmall{3.0f, 2.0f, 2.0f};        // a coin, a can, a bag
+const Vector3 kDustbin{5.0f, 3.0f, 3.0f};      // the truck stops at it to empty it
+const Vector3 kGate{14.0f, 8.0f, 2.0f};        // a checkpoint across the road
+const Vector3 kStuntGate{16.0f, 30.0f, 3.0f};  // flown through or driven under
+
+// A pick-up's trigger standing on the road, carrying `Kind` (none for a bare trigger) and seen
+// as `look`.
+template <class Kind = void>
 Ref<GameObject> PickUp(SceneKit& kit, const std::string& name, float ahead, const Vector3& size,
                        const std::string& look) {
   auto go = kit.Object(name, [&] {
@@ -41,6 +53,23 @@ Ref<GameObject> PickUp(SceneKit& kit, const std::string& name, float ahead, cons
     trigger->set_center({0.0f, size.y / 2, 0.0f});
     trigger->set_size(size);
     kit.Add<engine::Renderer>()->material().name = look;
+    if constexpr (!std::is_void_v<Kind>) kit.Add<Kind>();
+  });
+  return Place(go, ahead);
+}
+
+// A checkpoint or stunt point: its flag is what the pass hides until the point comes back.
+template <class Kind>
+Ref<GameObject> PassPoint(SceneKit& kit, const std::string& name, float ahead, const Vector3& size,
+                          const std::string& look) {
+  Ref<Kind> point;
+  auto go = kit.Object(name, [&] {
+    auto trigger = kit.Add<engine::BoxCollider>();
+    trigger->set_isTrigger(true);
+    trigger->set_center({0.0f, size.y / 2, 0.0f});
+    trigger->set_size(size);
+    point = kit.Add<Kind>();
+    point->Obj = kit.Object("Flag", [&] { kit.Add<engine::Renderer>()->material().name = look; });
   });
   return Place(go, ahead);
 }
@@ -55,19 +84,14 @@ Ref<GameObject> Marker(SceneKit& kit, const Ref<GameObject>& on) {
   return marker;
 }
 
-// A pick-up that is its own marker: shown only while its job runs.
-Ref<GameObject> MarkedPickUp(SceneKit& kit, const std::string& name, float ahead,
-                             const Vector3& size, const std::string& look) {
-  auto go = PickUp(kit, name, ahead, size, look);
+// A dustbin that is its own marker: shown only while its job runs.
+Ref<GameObject> MarkedDustbin(SceneKit& kit, const std::string& name, float ahead,
+                              const std::string& look) {
+  auto go = PickUp<Dustbin>(kit, name, ahead, kDustbin, look);
   go->AddComponent<navigation::HUDNavigationElement>();
   go->SetActive(false);
   return go;
 }
-
-const Vector3 kSmall{3.0f, 2.0f, 2.0f};        // a coin, a can, a bag
-const Vector3 kDustbin{5.0f, 3.0f, 3.0f};      // the truck stops at it to empty it
-const Vector3 kGate{14.0f, 8.0f, 2.0f};        // a checkpoint across the road
-const Vector3 kStuntGate{16.0f, 30.0f, 3.0f};  // flown through or driven under
 
 // Where job `slot`'s k-th pick-up stands.
 float RunAhead(int slot, int k) {
@@ -79,8 +103,8 @@ void CoinRun(SceneKit& kit, MissionsData& job) {
   kit.Object("CoinRun", [&] {
     for (int k = 0; k < job.CoinCollectValueReq; ++k)
       job.CashHuds.push_back(
-          Marker(kit, PickUp(kit, "Coin" + std::to_string(k + 1),
-                             RunAhead(PhoneMission::kCoinJob, k), kSmall, "Coin")));
+          Marker(kit, PickUp<Coin>(kit, "Coin" + std::to_string(k + 1),
+                                   RunAhead(PhoneMission::kCoinJob, k), kSmall, "Coin")));
   });
 }
 
@@ -96,9 +120,9 @@ void FuelRun(SceneKit& kit, MissionsData& job) {
 void TrashBags(SceneKit& kit, MissionsData& job) {
   job.TrashBags = kit.Object("TrashBags", [&] {
     for (int k = 0; k < job.TrashBagCollectValueReq; ++k)
-      job.TrashBagHuds.push_back(
-          Marker(kit, PickUp(kit, "TrashBag" + std::to_string(k + 1),
-                             RunAhead(PhoneMission::kTrashBagJob, k), kSmall, "TrashBag")));
+      job.TrashBagHuds.push_back(Marker(
+          kit, PickUp<TrashBagPick>(kit, "TrashBag" + std::to_string(k + 1),
+                                    RunAhead(PhoneMission::kTrashBagJob, k), kSmall, "TrashBag")));
   });
   job.TrashBags->SetActive(false);
 }
@@ -106,11 +130,11 @@ void TrashBags(SceneKit& kit, MissionsData& job) {
 void GarbageRun(SceneKit& kit, MissionsData& job, PhoneMission& phone) {
   kit.Object("GarbageRun", [&] {
     for (int k = 0; k < job.ParkingValueReq; ++k)
-      job.ParkingPoints.push_back(MarkedPickUp(kit, "GarbageBin" + std::to_string(k + 1),
-                                               RunAhead(PhoneMission::kDustbinThenSiteJob, k),
-                                               kDustbin, "Dustbin"));
+      job.ParkingPoints.push_back(MarkedDustbin(kit, "GarbageBin" + std::to_string(k + 1),
+                                                RunAhead(PhoneMission::kDustbinThenSiteJob, k),
+                                                "Dustbin"));
     phone.mission7ParkingPoints =
-        MarkedPickUp(kit, "GarbageSite", tables::kGarbageSiteAhead, kDustbin, "GarbageSite");
+        MarkedDustbin(kit, "GarbageSite", tables::kGarbageSiteAhead, "GarbageSite");
   });
 }
 
@@ -118,8 +142,9 @@ void CheckPoints(SceneKit& kit, MissionsData& job) {
   job.CheckPoints = kit.Object("CheckPoints", [&] {
     for (int k = 0; k < job.CheckPointCollectValueReq; ++k)
       job.CheckpointHuds.push_back(
-          Marker(kit, PickUp(kit, "CheckPoint" + std::to_string(k + 1),
-                             RunAhead(PhoneMission::kCheckPointJob, k), kGate, "CheckPoint")));
+          Marker(kit, PassPoint<game::CheckPoint>(kit, "CheckPoint" + std::to_string(k + 1),
+                                                  RunAhead(PhoneMission::kCheckPointJob, k), kGate,
+                                                  "CheckPoint")));
   });
   job.CheckPoints->SetActive(false);
 }
@@ -127,15 +152,14 @@ void CheckPoints(SceneKit& kit, MissionsData& job) {
 void DustbinRun(SceneKit& kit, MissionsData& job) {
   kit.Object("DustbinRun", [&] {
     for (int k = 0; k < job.ParkingValueReq; ++k)
-      job.ParkingPoints.push_back(MarkedPickUp(kit, "Dustbin" + std::to_string(k + 1),
-                                               RunAhead(PhoneMission::kDustbinJob, k), kDustbin,
-                                               "Dustbin"));
+      job.ParkingPoints.push_back(MarkedDustbin(kit, "Dustbin" + std::to_string(k + 1),
+                                                RunAhead(PhoneMission::kDustbinJob, k), "Dustbin"));
   });
 }
 
-// The mega ramp rises ahead of the job's start; its stunt points stand over the landing.
-void MegaRamp(SceneKit& kit, const MissionsData& job) {
-  kit.Object("MegaRampRun", [&] {
+// The mega ramp rises ahead of its job's start; its stunt points stand over the landing.
+void MegaRamp(SceneKit& kit, const MissionsData& job, const Ref<GameObject>& start) {
+  kit.Under(start, [&] {
     auto ramp = kit.Object("MegaRamp");
     ramp->set_layer(kRoadLayer);
     const engine::Quaternion tilt = engine::Euler(-tables::kMegaRampDegrees, 0, 0);
@@ -148,8 +172,8 @@ void MegaRamp(SceneKit& kit, const MissionsData& job) {
     ramp->AddComponent<engine::BoxCollider>()->set_size(
         {12.0f, kThickness, tables::kMegaRampLength});
     for (int k = 0; k < job.StuntsValueReq; ++k)
-      PickUp(kit, "StuntPoint" + std::to_string(k + 1), RunAhead(PhoneMission::kStuntJob, k),
-             kStuntGate, "StuntPoint");
+      PassPoint<StuntPoint>(kit, "StuntPoint" + std::to_string(k + 1),
+                            RunAhead(PhoneMission::kStuntJob, k), kStuntGate, "StuntPoint");
   });
 }
 
@@ -214,8 +238,10 @@ PhoneMissionRig CityJobs(SceneKit& kit, const CityPlay& play, const CityLayout& 
     if (Offers(numbers, PhoneMission::kDustbinThenSiteJob)) GarbageRun(kit, phone.Mission7, phone);
     if (Offers(numbers, PhoneMission::kCheckPointJob)) CheckPoints(kit, phone.Mission8);
     if (Offers(numbers, PhoneMission::kDustbinJob)) DustbinRun(kit, phone.Mission9);
-    if (Offers(numbers, PhoneMission::kStuntJob)) MegaRamp(kit, phone.Mission10);
-    controller.StuntMissionPos = Place(kit.Object("StuntMissionPos"), tables::kStuntMissionAhead);
+    const tables::StuntStart stunt = city ? tables::kCityStuntStart : tables::kOpenWorldStuntStart;
+    controller.StuntMissionPos = Place(kit.Object("StuntMissionPos"), stunt.ahead, stunt.aside);
+    if (Offers(numbers, PhoneMission::kStuntJob))
+      MegaRamp(kit, phone.Mission10, controller.StuntMissionPos);
     controller.CheckPointMissionPos =
         Place(kit.Object("CheckPointMissionPos"), tables::kCheckPointMissionAhead);
   });

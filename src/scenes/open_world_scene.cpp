@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "scenes/city_jobs.h"
@@ -6,6 +7,7 @@
 #include "scenes/level_zones.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scenery.h"
+#include "scenes/tables/missions.h"
 
 namespace game::scenes {
 
@@ -20,7 +22,6 @@ constexpr int kCoins = 160;
 constexpr int kTrees = 600;
 constexpr int kFlowerPots = 12;
 constexpr float kJobTrackHalfWidth = 35.0f;  // a hill reaches 25 m from its centre
-constexpr float kJobTrackLength = 700.0f;
 
 // A spread of numbers across the map that looks scattered but is the same on every run.
 float Scatter(int i, int salt) {
@@ -28,13 +29,16 @@ float Scatter(int i, int salt) {
   return static_cast<float>(h % 10000u) / 10000.0f * 2.0f * kHalfSize - kHalfSize;
 }
 
-// Keeps the start and its car park clear, and the track ahead of the start where the phone
-// jobs lay their pick-ups and the mega ramp.
+// Keeps the start and its car park clear, and the tracks ahead of the start where the phone jobs
+// lay their pick-ups and the mega ramp (the start faces +z).
 bool NearTheStart(float x, float z) {
+  const auto within = [&](float aside, float from, float to) {
+    return std::abs(x - aside) < kJobTrackHalfWidth && z > from && z < to;
+  };
+  const tables::StuntStart stunt = tables::kOpenWorldStuntStart;
   const bool carPark = x > -60.0f && x < 120.0f && z > -60.0f && z < 60.0f;
-  const bool jobTrack =
-      x > -kJobTrackHalfWidth && x < kJobTrackHalfWidth && z > 0.0f && z < kJobTrackLength;
-  return carPark || jobTrack;
+  return carPark || within(0.0f, 0.0f, tables::kJobRunsEnd) ||
+         within(stunt.aside, stunt.ahead, stunt.ahead + tables::kStuntRunEnd);
 }
 
 // The open country: a square kilometre of ground with low hills to drive over, rocks, trees

@@ -35,11 +35,13 @@ std::string ReadFile(const std::filesystem::path& p) {
   return s.str();
 }
 
+// The tour runs with its own settings, which choose the phone jobs it meets.
 TEST(Program, TheTourRunsClean) {
   TempDir dir;
-  const auto run = RunTruckgame(
-      dir.path() / "data", ReadFile(std::filesystem::path(TRUCK_SOURCE_DIR) / "scripts/tour.play"),
-      "--echo");
+  const std::filesystem::path scripts = std::filesystem::path(TRUCK_SOURCE_DIR) / "scripts";
+  std::filesystem::create_directories(dir.path() / "data");
+  std::filesystem::copy_file(scripts / "tour.settings.json", dir.path() / "data/settings.json");
+  const auto run = RunTruckgame(dir.path() / "data", ReadFile(scripts / "tour.play"), "--echo");
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -1,15 +1,28 @@
 #include "gameplay/world/coin.h"
 
+#include "gameplay/missions/job_progress.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/world/player_contact.h"
+#include "state/save_data.h"
 
 namespace game {
 
-// The city's coin steps (its controller's count and the phone job's) are not wired here yet: a
-// city coin acts as without a city controller, and stays.
 void Coin::OnTriggerEnter(engine::Collider& other) {
-  const engine::Ref<CareerController> career = LevelContact(other);
-  if (!career) return;
-  career->CoinCollect();
+  if (const engine::Ref<CareerController> career = LevelContact(other)) {
+    career->CoinCollect();
+    Hide();
+    return;
+  }
+  // In the city a coin pays whether or not a coin job runs, and comes back; the open world
+  // leaves it where it is.
+  if (!IsPlayer(other) || SaveData::CurrentMode != kCityMode) return;
+  const engine::Ref<CityController> city = CityController::instance;
+  if (!city) return;
+  CountForJob(PhoneMission::kCoinJob, &PhoneMission::CoinCollectValue,
+              &MissionsData::CoinCollectValueReq);
+  city->CoinCollect(kCityCoinValue);
+  Invoke("On", kComeBackSeconds);
   Hide();
 }
 

@@ -1,18 +1,44 @@
 #include "gameplay/world/dustbin.h"
 
+#include "gameplay/missions/job_progress.h"
+#include "gameplay/missions/timer.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
+#include "gameplay/world/player_contact.h"
+#include "state/save_data.h"
 #include "state/sound_manager.h"
 
 namespace game {
 
-// The city's dustbin steps (the phone job's count and the city's slow motion) are not wired here
-// yet: a city dustbin acts as without a city controller, and stays.
-void Dustbin::OnTriggerEnter(engine::Collider& other) {
-  const engine::Ref<CareerController> career = LevelContact(other);
-  if (!career) return;
+namespace {
+
+void PlayDustbin() {
   if (SoundManager::instance) SoundManager::instance->PlayDustbinSfx();
-  career->GarbageCollected();
-  career->DustbinReached();
+}
+
+}  // namespace
+
+void Dustbin::OnTriggerEnter(engine::Collider& other) {
+  if (const engine::Ref<CareerController> career = LevelContact(other)) {
+    PlayDustbin();
+    career->GarbageCollected();
+    career->DustbinReached();
+    Hide();
+    return;
+  }
+  if (!IsPlayer(other) || SaveData::CurrentMode != kCityMode) return;
+  const engine::Ref<CityController> city = CityController::instance;
+  if (!city) return;
+  // A city dustbin belongs to a dustbin job: reached outside one it goes without a word. A
+  // reached one is never shown again by the code; the job's markers show it for its next run.
+  const engine::Ref<PhoneMission> phone = PhoneMission::Instance;
+  const int job = phone ? phone->MissionType : PhoneMission::kNoJob;
+  if (Timer::Instance &&
+      (job == PhoneMission::kDustbinJob || job == PhoneMission::kDustbinThenSiteJob)) {
+    PlayDustbin();
+    CountForJob(job, &PhoneMission::ParkingValue, &MissionsData::ParkingValueReq);
+    city->DustbinReached();
+  }
   Hide();
 }
 

@@ -1,6 +1,8 @@
 #include "gameplay/world/pass_point.h"
 
+#include "gameplay/missions/job_progress.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/city_controller.h"
 #include "gameplay/shown.h"
 #include "gameplay/world/player_contact.h"
 #include "state/save_data.h"
@@ -28,11 +30,11 @@ void PassPoint::On() {
   play::SetShown(Obj, true);
 }
 
-// The phone jobs' counts of passes are not wired here yet.
 void PassPoint::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   play::SetShown(Obj, false);
   play::SetShown(Effect, true);
+  CountForJob();
   if (const engine::Ref<CareerController> career = CareerController::instance) {
     PlayCheckpoint();
     career->ResetPosition = ResetPos;
@@ -44,15 +46,25 @@ void PassPoint::OnTriggerEnter(engine::Collider& other) {
   Invoke("On", kOnSeconds);
 }
 
+void CheckPoint::CountForJob() {
+  game::CountForJob(PhoneMission::kCheckPointJob, &PhoneMission::CheckPointCollectValue,
+                    &MissionsData::CheckPointCollectValueReq);
+}
+
 void CheckPoint::PassedOutsideALevel() {
   PlayCheckpoint();
 }
 
-// In the city a stunt point cheers; its pay through the city controller is not wired here yet,
-// so it pays as without one.
+void StuntPoint::CountForJob() {
+  game::CountForJob(PhoneMission::kStuntJob, &PhoneMission::StuntsValue,
+                    &MissionsData::StuntsValueReq);
+}
+
+// In the city a stunt point cheers and pays 10 coins.
 void StuntPoint::PassedOutsideALevel() {
   if (SaveData::CurrentMode == kCity) {
     if (SoundManager::instance) SoundManager::instance->PlayAmazing();
+    if (CityController::instance) CityController::instance->CoinCollect(kCityStuntValue);
     return;
   }
   PlayCheckpoint();

@@ -23,17 +23,25 @@ class PassPoint : public PickUp {
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
+  // The pass's count for the phone job of the point's kind.
+  virtual void CountForJob() = 0;
   // The sound of a pass outside the levels.
   virtual void PassedOutsideALevel() = 0;
 };
 
 class CheckPoint : public PassPoint {
  protected:
+  void CountForJob() override;
   void PassedOutsideALevel() override;
 };
 
+// In the city a stunt point also pays coins.
 class StuntPoint : public PassPoint {
+ public:
+  static constexpr int kCityStuntValue = 10;
+
  protected:
+  void CountForJob() override;
   void PassedOutsideALevel() override;
 };
 

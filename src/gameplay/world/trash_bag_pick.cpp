@@ -1,5 +1,6 @@
 #include "gameplay/world/trash_bag_pick.h"
 
+#include "gameplay/missions/job_progress.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/world/player_contact.h"
 #include "state/save_data.h"
@@ -14,10 +15,13 @@ constexpr int kCity = 3;
 void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   const int mode = SaveData::CurrentMode;
-  // The phone job's count of city bags is not wired here yet; the bag still goes and comes back.
   if (mode == CareerController::kCareerMode)
     if (const engine::Ref<CareerController> career = CareerController::instance)
       career->TrashCollected();
+  // A bag counts for a trash-bag job also in a scene without the job's HUD.
+  if (mode == kCity)
+    CountForJob(PhoneMission::kTrashBagJob, &PhoneMission::TrashBagCollectValue,
+                &MissionsData::TrashBagCollectValueReq, true);
   PlayHitEffect();
   if (SoundManager::instance) SoundManager::instance->PlayGarbageSfx();
   Hide();

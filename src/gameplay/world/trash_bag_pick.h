@@ -5,7 +5,7 @@
 namespace game {
 
 // A trash bag. The truck takes it in every mode, with its effect and sound, but only a career
-// level counts it; in the city it comes back after 10 s.
+// level and a city trash-bag job count it; in the city it comes back after 10 s.
 class TrashBagPick : public PickUp {
  public:
   static constexpr float kComeBackSeconds = 10.0f;

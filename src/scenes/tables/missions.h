@@ -38,7 +38,8 @@ inline constexpr std::array<MissionRow, 10> kMissions = {{
 // Where each job's pick-ups stand on the road ahead of the scene's start (the city's avenue, the
 // open world's track), so a player who takes a job there finishes it with a straight drive: the
 // first `firstAhead` metres ahead, the others `spacing` apart, as many as the job's `required`.
-// The speed jobs have none; the stunt points stand over the mega ramp's landing.
+// The speed jobs have none. The mega-ramp job puts the truck at its own start, so its ramp and
+// stunt points stand off the others' way; its run counts from that start.
 struct JobRun {
   float firstAhead;
   float spacing;
@@ -47,25 +48,35 @@ inline constexpr std::array<JobRun, 10> kJobRuns = {{
     {0, 0},
     {0, 0},
     {0, 0},
-    {40, 15},   // coins
-    {130, 15},  // fuel cans
-    {175, 15},  // trash bags
-    {205, 15},  // dustbins, then the garbage site
-    {240, 20},  // checkpoints
-    {320, 15},  // dustbins
-    {600, 12},  // stunt points
+    {170, 15},  // coins, past where the city's jump pad lands a truck
+    {260, 15},  // fuel cans
+    {305, 15},  // trash bags
+    {335, 15},  // dustbins, then the garbage site
+    {365, 20},  // checkpoints
+    {440, 15},  // dustbins
+    {60, 10},   // stunt points, over the mega ramp's landing
 }};
-inline constexpr float kGarbageSiteAhead = 300.0f;
-inline constexpr float kCheckPointMissionAhead = 230.0f;
-// The mega-ramp job starts the truck here, with a run-up to the ramp.
-inline constexpr float kStuntMissionAhead = 520.0f;
-inline constexpr float kMegaRampAhead = 560.0f;
+inline constexpr float kGarbageSiteAhead = 430.0f;
+inline constexpr float kCheckPointMissionAhead = 360.0f;
+inline constexpr float kJobRunsEnd = 470.0f;  // past the last pick-up
+
+// The mega-ramp job's start: ahead of the scene's start and to its right (negative: left).
+struct StuntStart {
+  float ahead;
+  float aside;
+};
+// On the avenue past the other jobs and past the traffic's loops.
+inline constexpr StuntStart kCityStuntStart = {710, 0};
+// Beside the open world's track, which ends at the edge of the map.
+inline constexpr StuntStart kOpenWorldStuntStart = {150, -100};
+inline constexpr float kMegaRampAhead = 25.0f;  // from the stunt start
 inline constexpr float kMegaRampDegrees = 18.0f;
 inline constexpr float kMegaRampLength = 30.0f;
+inline constexpr float kStuntRunEnd = 100.0f;  // past the landing
 
 // The first ring comes after this much play, later ones after kMissionTimeTotal.
 inline constexpr float kFirstMissionTime = 60.0f;
-inline constexpr float kMissionTimeTotal = 45.0f;
+inline constexpr float kMissionTimeTotal = 90.0f;
 
 // The jobs each scene's phone offers, as record numbers (n offers row n). A settings key may
 // replace each list (docs/settings.md). Only the fuel-can, checkpoint and mega-ramp jobs can be

@@ -113,10 +113,9 @@ TEST_F(CityJobs, ASpeedJobIsWonOnTheAvenueAndPaysIntoBothCoinCounts) {
 
 // The open world's phone runs on the same controller, without the countdown.
 TEST_F(CityJobs, InTheOpenWorldASpeedJobLeavesTheTruckFreeAndOnlyItsTimeEndsIt) {
-  Offer("0");
-  Play();
+  engine::Settings::Of(world).Set("open_world_mission_numbers", "0");
+  Play({.openWorld = true});
   GetIn(0);
-  phone().modeNumber = PhoneMission::kOpenWorldMode;
   Start();
   EXPECT_FALSE(Countdown());
   EXPECT_FALSE(Body()->isKinematic());

@@ -1,0 +1,25 @@
+#include "gameplay/missions/job_progress.h"
+
+#include <string>
+
+#include "gameplay/missions/timer.h"
+#include "gameplay/shown.h"
+
+namespace game {
+
+bool CountForJob(int missionType, int PhoneMission::*counter, int MissionsData::*required,
+                 bool countWithoutHud) {
+  const engine::Ref<PhoneMission> phone = PhoneMission::Instance;
+  const engine::Ref<Timer> hud = Timer::Instance;
+  if (!phone || (!hud && !countWithoutHud)) return false;
+  if (phone->MissionType != missionType) return false;
+  const MissionsData* record = phone->Record(missionType);
+  if (!record) return false;
+  const int count = ++((*phone).*counter);
+  if (hud)
+    play::SetText(hud->GenericObjectiveText,
+                  std::to_string(count) + " / " + std::to_string(record->*required));
+  return true;
+}
+
+}  // namespace game

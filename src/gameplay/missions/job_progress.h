@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gameplay/missions/missions_data.h"
+#include "gameplay/missions/phone_mission.h"
+
+namespace game {
+
+// What a pick-up does for the running phone job: when the job is of `missionType`, the job's
+// counter rises by one and its HUD shows the new count against the record's requirement
+// ("3 / 6"). Nothing happens without a phone, or without the job's HUD unless
+// `countWithoutHud`, which then only leaves the text alone. Returns whether it counted.
+bool CountForJob(int missionType, int PhoneMission::*counter, int MissionsData::*required,
+                 bool countWithoutHud = false);
+
+}  // namespace game

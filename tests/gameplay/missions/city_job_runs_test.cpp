@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/settings.h"
+#include "gameplay/missions/phone_mission.h"
+#include "gameplay/missions/timer.h"
+#include "gameplay/missions/typewriter_text.h"
+#include "platform/vehicle/car_controller.h"
+#include "scenes/tables/missions.h"
+#include "support/city_game.h"
+
+// The jobs of the real city, taken at the start and driven straight down the avenue.
+
+using game::PhoneMission;
+using testing_support::Tap;
+
+namespace {
+
+namespace tables = game::tables;
+
+class JobRuns : public testing_support::CityGame {
+ protected:
+  PhoneMission& phone() { return *PhoneMission::Instance; }
+  // Into the truck at the start, and the job of record number `number` rung, accepted and
+  // counted down.
+  void TakeJob(int number, bool openWorld = false) {
+    engine::Settings::Of(world).Set(
+        openWorld ? "open_world_mission_numbers" : "city_mission_numbers", std::to_string(number));
+    Play({.openWorld = openWorld});
+    GetIn(0);
+    phone().MissionTime = 0.01f;
+    Frames(2);
+    ASSERT_TRUE(Tap(world, "AcceptMission"));
+    for (int i = 0; i < 600 && !Shown(phone().Writer->okBtn); ++i) Frames(1);
+    ASSERT_TRUE(Tap(world, "StartMission"));
+    Seconds(7.0);
+  }
+  // Keeps the accelerator down (a dustbin moment lets go of it) until `done`.
+  template <class Done>
+  void DriveUntil(Done done) {
+    while (!done()) {
+      city().Gas->isPressing = true;
+      Frames(1);
+    }
+    city().Gas->isPressing = false;
+  }
+  // Drives on until the job is won or its time is up; whether it was won.
+  bool DriveToSuccess() {
+    DriveUntil([&] { return phone().MissionType == 0; });
+    return phone().MissionSuccess;
+  }
+};
+
+TEST_F(JobRuns, EveryPickUpJobIsWonWithAStraightDriveFromTheStart) {
+  for (const int number : {3, 5, 6, 7, 8, 9}) {
+    SCOPED_TRACE(number);
+    TakeJob(number);
+    EXPECT_TRUE(DriveToSuccess()) << "objective "
+                                  << game::Timer::Instance->GenericObjectiveText->text();
+  }
+}
+
+// Of the open world's jobs, the fuel cans wait for the fuel tank's cans.
+TEST_F(JobRuns, TheOpenWorldsCheckpointAndMegaRampJobsAreWonTheSameWay) {
+  for (const int number : {7, 9}) {
+    SCOPED_TRACE(number);
+    TakeJob(number, true);
+    EXPECT_TRUE(DriveToSuccess());
+  }
+}
+
+TEST_F(JobRuns, TheCoinJobCountsEachCoinOnTheHudAndEveryCoinPaysTen) {
+  game::SaveData::Coins = 0;
+  TakeJob(3);
+  DriveUntil([&] { return phone().CoinCollectValue == 3; });
+  EXPECT_EQ(game::Timer::Instance->GenericObjectiveText->text(), "3 / 6");
+  EXPECT_EQ(city().coins, 30);
+  EXPECT_EQ(game::SaveData::Coins, 30);
+}
+
+TEST_F(JobRuns, ACityCoinOutsideACoinJobPaysAndComesBackWithoutCounting) {
+  engine::Settings::Of(world).Set("city_mission_numbers", "3");
+  Play();
+  GetIn(0);
+  auto coin = world.Find("Coin1");
+  ASSERT_TRUE(coin);
+  // Past the speed camera, which would hold play with its panel.
+  city().Korv_Player->transform().set_position(coin->transform().position() -
+                                               engine::Vector3(0, 0, 10));
+  DriveUntil([&] { return !coin->activeSelf(); });
+  EXPECT_EQ(phone().MissionType, 0);
+  EXPECT_EQ(city().coins, 10);
+  EXPECT_EQ(phone().CoinCollectValue, 0);
+  Seconds(10.1);
+  EXPECT_TRUE(coin->activeSelf());
+}
+
+TEST_F(JobRuns, ATrashBagJobCountsItsBagsAlsoWithoutTheJobsHud) {
+  TakeJob(5);
+  world.Destroy(engine::Ref<engine::GameObject>(&game::Timer::Instance->gameObject()));
+  Frames(1);
+  auto bag = world.Find("TrashBag1");
+  DriveUntil([&] { return !bag->activeSelf(); });
+  EXPECT_EQ(phone().TrashBagCollectValue, 1);
+  EXPECT_FALSE(Logged("Exception"));
+}
+
+}  // namespace
