@@ -12,6 +12,7 @@
 #include "gameplay/missions/timer_off.h"
 #include "gameplay/world/coin.h"
 #include "gameplay/world/dustbin.h"
+#include "gameplay/world/fuel_pick.h"
 #include "gameplay/world/pass_point.h"
 #include "gameplay/world/trash_bag_pick.h"
 #include "platform/navigation/hud_navigation.h"
@@ -112,8 +113,8 @@ void FuelRun(SceneKit& kit, MissionsData& job) {
   kit.Object("FuelRun", [&] {
     for (int k = 0; k < job.FuelCollectValueReq; ++k)
       job.FuelHuds.push_back(
-          Marker(kit, PickUp(kit, "FuelCan" + std::to_string(k + 1),
-                             RunAhead(PhoneMission::kFuelJob, k), kSmall, "FuelCan")));
+          Marker(kit, PickUp<FuelPick>(kit, "FuelCan" + std::to_string(k + 1),
+                                       RunAhead(PhoneMission::kFuelJob, k), kSmall, "FuelCan")));
   });
 }
 

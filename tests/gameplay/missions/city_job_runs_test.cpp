@@ -53,7 +53,7 @@ class JobRuns : public testing_support::CityGame {
 };
 
 TEST_F(JobRuns, EveryPickUpJobIsWonWithAStraightDriveFromTheStart) {
-  for (const int number : {3, 5, 6, 7, 8, 9}) {
+  for (const int number : {3, 4, 5, 6, 7, 8, 9}) {
     SCOPED_TRACE(number);
     TakeJob(number);
     EXPECT_TRUE(DriveToSuccess()) << "objective "
@@ -61,9 +61,8 @@ TEST_F(JobRuns, EveryPickUpJobIsWonWithAStraightDriveFromTheStart) {
   }
 }
 
-// Of the open world's jobs, the fuel cans wait for the fuel tank's cans.
-TEST_F(JobRuns, TheOpenWorldsCheckpointAndMegaRampJobsAreWonTheSameWay) {
-  for (const int number : {7, 9}) {
+TEST_F(JobRuns, TheOpenWorldsJobsAreWonTheSameWay) {
+  for (const int number : {4, 7, 9}) {
     SCOPED_TRACE(number);
     TakeJob(number, true);
     EXPECT_TRUE(DriveToSuccess());
