@@ -163,7 +163,8 @@ class CareerController : public engine::Component {
   engine::Routine ResetJump();
   engine::Routine OffJump();
 
-  void Praise(const engine::Ref<engine::GameObject>& popUp, void (SoundManager::*sound)());
+  // Pop-up 0 to 3: Amazing, Wow, Great, Crazy.
+  void Praise(int which);
   void SetFrontWheelScale(float scale, float seconds);
 
   void InitObjective();

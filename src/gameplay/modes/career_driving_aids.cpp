@@ -3,6 +3,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/driving_aids.h"
 #include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/vehicle/car_controller.h"
@@ -35,18 +36,15 @@ engine::Ref<engine::Button> ButtonOf(const engine::Ref<engine::GameObject>& obje
 
 void CareerController::CarJump() {
   if (!canJump) return;
-  if (count <= 0) {
+  UseCountedAid(count, Counter, [this] {
     ShowInterstitial();
     ShowAdCarJump();
-  }
-  --count;
-  SetText(Counter, count <= 0 ? "AD" : std::to_string(count));
+  });
   JumpCarReward();
 }
 
 void CareerController::ShowAdCarJump() {
-  count = kJumpsPerInterstitial;
-  SetText(Counter, std::to_string(count));
+  RefillCountedAid(count, Counter, kJumpsPerInterstitial);
 }
 
 void CareerController::JumpCarReward() {
@@ -72,17 +70,7 @@ void CareerController::BrakeOff() {
 }
 
 void CareerController::SetFrontWheelScale(float scale, float seconds) {
-  auto car = Korv_Player ? Korv_Player->GetComponent<vehicle::CarController>() : nullptr;
-  if (!car) return;
-  for (const auto& wheel : {car->FrontLeftWheelCollider, car->FrontRightWheelCollider}) {
-    if (!wheel) continue;
-    engine::Ref<engine::GameObject> object(&wheel->gameObject());
-    engine::Tweens::Kill(*object);
-    if (seconds > 0.0f)
-      engine::Tweens::Scale(object, scale, seconds);
-    else
-      object->transform().set_localScale(engine::Vector3(scale));
-  }
+  ScaleFrontWheels(Korv_Player, scale, seconds);
 }
 
 // Each step that needs the truck or one of its parts skips itself while it is missing.

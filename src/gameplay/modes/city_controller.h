@@ -9,6 +9,7 @@
 #include "engine/render/screen_filter.h"
 #include "engine/static.h"
 #include "engine/ui/widgets.h"
+#include "gameplay/modes/driving_aids.h"
 #include "gameplay/vehicle/mardel_ui_controller.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/navigation/hud_navigation.h"
@@ -140,6 +141,38 @@ class CityController : public engine::Component {
   void RepairCar();
   void LevelFailed();
 
+  // --- driving aids (city_controller_aids.cpp) ---
+  void Reset();
+  // An interstitial on every second press of the reset and the ramp buttons.
+  void ResetButtonAd();
+  void StuntSpawnButtonAd();
+  // The checkpoint job's start: the truck held there until the countdown lets it go.
+  void RepositionCarForCheckPointMission();
+  void BrakeOn();
+  void EnableTyreEffect(bool isEffect);
+  void IsWheelie(bool isWheelie);
+  // The stunt ramp, dropped 35 ahead of the truck for 10 s; three free uses, then an ad refill.
+  void StuntSpawnBtn();
+  void OffStunt();
+  void OnStuntBtn();
+  void ShowAd();
+  // The car jump; three free uses, then an ad refill.
+  void CarJump();
+  void ShowAdCarJump();
+  void JumpCarReward();
+  // A praise pop-up after a long flight, one of four at random.
+  void RandomJump();
+  void AmazingJump();
+  void WowJump();
+  void GreatJump();
+  void CrazyJump();
+  void RadioBtn();
+  void ResetDelay();   // lets the held truck go
+  void ResetButton();  // the reset button may be pressed again
+  // Coins paid in by the coins, the stunt points and the gift boxes.
+  void CoinCollect(int amount);
+  void OffCoinPick();
+
   // --- panels and the ways out ---
   void SkipObjective();
   void PauseBtn();
@@ -190,6 +223,10 @@ class CityController : public engine::Component {
   engine::Routine waitFullThings();
   engine::Routine DelayRepairPanel();
   engine::Routine DelayFailed();
+  engine::Routine ResetJump();
+  engine::Routine OffJump();
+  PraisePopUps Praises() const;
+  void Praise(int which);  // 0 to 3: Amazing, Wow, Great, Crazy
   engine::Routine DelaySpeedPanel();
   engine::Routine DelayDustbinReach();
 
