@@ -49,10 +49,13 @@ void Hud(SceneKit& kit, const Ref<CityController>& city, const Ref<GameObject>& 
   kit.Node("HUD", [&] {
     city->Fuel = Hide(kit.Node("Fuel", [&] { kit.Image("FuelGauge")->sprite = {"Fuel", {}}; }));
     city->Damage = Hide(kit.Node("Damage", [&] { HealthBar(kit, *city); }));
-    city->StuntSpawn = Hide(kit.Node("StuntSpawn", [&] {
-      kit.Text("Title", "RAMP");
-      city->Counter = kit.Text("Counter", "3");
-    }));
+    city->StuntSpawn =
+        Hide(kit.Node<engine::Button>("StuntSpawn", [&](const Ref<engine::Button>& ramp) {
+          ramp->onClick.AddListener(engine::Bind(city, &CityController::StuntSpawnBtn));
+          ramp->onClick.AddListener(engine::Bind(city, &CityController::StuntSpawnButtonAd));
+          kit.Text("Title", "RAMP");
+          city->Counter = kit.Text("Counter", "3");
+        }));
     city->Timer = kit.Node("Timer", [&] { city->TimerText = kit.Text("TimerText", "00:00"); });
     city->Coins_Text = kit.Text("Coins_Text", "0");
     city->CoinPick = Hide(kit.Text("CoinPick", "+10"));
@@ -94,10 +97,15 @@ void DrivingHud(SceneKit& kit, const Ref<CityController>& city, bool openWorld) 
         openWorld ? kit.Node("CarExitBtn")
                   : ObjectOf(kit.Button(
                         {"CarExitBtn", engine::Bind(city, &CityController::CarExit)}, "GET OUT"));
-    city->JumpCar = kit.Node("JumpCar", [&] {
-      kit.Text("Title", "JUMP");
-      city->CounterCarJump = kit.Text("CounterCarJump", "3");
-    });
+    city->JumpCar =
+        ObjectOf(kit.Node<engine::Button>("JumpCar", [&](const Ref<engine::Button>& jump) {
+          jump->onClick.AddListener(engine::Bind(city, &CityController::CarJump));
+          kit.Text("Title", "JUMP");
+          city->CounterCarJump = kit.Text("CounterCarJump", "3");
+        }));
+    city->ResetBtn = kit.Button({"ResetBtn", engine::Bind(city, &CityController::Reset)}, "RESET");
+    city->ResetBtn->onClick.AddListener(engine::Bind(city, &CityController::ResetButtonAd));
+    kit.Button(HANDLER(city, RadioBtn), "RADIO");
   });
   drive.canvas->SetActive(false);
 }

@@ -178,6 +178,14 @@ CityPlay BuildCityPlay(SceneKit& kit, const CityLayout& layout,
     blast->duration = 1.0f;
   });
   city->ExplosionEffect->SetActive(false);
+  // The stunt ramp the ramp button drops ahead of the truck.
+  city->Stunt = kit.Object("Stunt", [&] {
+    auto ramp = kit.Add<engine::BoxCollider>();
+    ramp->set_center({0.0f, 0.5f, 0.0f});
+    ramp->set_size({6.0f, 1.0f, 8.0f});
+    kit.Add<engine::Renderer>()->material().name = "Ramp";
+  });
+  city->Stunt->SetActive(false);
   city->DestroyTruck =
       kit.Object("DestroyTruck", [&] { kit.Add<engine::Renderer>()->material().name = "Wreck"; });
   city->DestroyTruck->SetActive(false);
