@@ -1,10 +1,11 @@
 // A whole visit of the city on a big phone (6,000 MB: all the scenery, 13 traffic cars): load
 // "CityMode", close the objective, get into the truck, drive round the blocks through the
 // traffic for 5 minutes of game time at 60 frames a second (closing the speed camera's panel,
-// the truck offers and the repair panel as a player would), and leave by Home (which unloads
-// the city). Goals: at least 1000x real time over the whole visit, load and unload included (a mean
-// whole-game frame of 16.7 us or less, on the CPU time the game's thread used), and a peak
-// resident size of 64 MB or less.
+// the truck offers and the repair panel as a player would, and taking the first phone job from
+// its ring through its briefing, countdown and result to Continue, rejecting the later ones),
+// and leave by Home (which unloads the city). Goals: at least 1000x real time over the whole visit,
+// load and unload included (a mean whole-game frame of 16.7 us or less, on the CPU time the game's
+// thread used), and a peak resident size of 64 MB or less.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -14,8 +15,12 @@
 
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/settings.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/missions/truck_offer_manager.h"
+#include "gameplay/missions/typewriter_text.h"
 #include "gameplay/modes/city_controller.h"
 #include "platform/vehicle/car_controller.h"
 #include "scenes/scenes.h"
@@ -40,6 +45,9 @@ constexpr float kSlowFrom = 45.0f;  // metres before a corner
 constexpr float kTurnAt = 8.0f;
 constexpr float kLookAhead = 15.0f;
 constexpr Vector3 kStart{0, 0, -395};  // the chosen truck's spot
+// The phone offers the checkpoint job, whose gates on the avenue the route meets only after the
+// job's time is up: it runs its whole clock and fails, so the drive goes on at full speed.
+constexpr const char* kPhoneJob = "7";
 
 // The player's thumbs: the gas held to about 60 km/h, left or right toward the next corner, the
 // brake held a moment to back out of whatever the truck got stuck on; and whatever stops play
@@ -49,6 +57,7 @@ class Driver {
   explicit Driver(game::CityController& city) : city_(city) {}
 
   void Step(double dt) {
+    AnswerPhone();
     if (Shown(city_.SpeedPanel)) city_.ContinueSpeedBtn();
     if (city_.OfferPanel && city_.OfferPanel->isPanelActive) city_.OfferPanel->ClosesOffer();
     if (Shown(city_.repairButton)) {
@@ -88,9 +97,30 @@ class Driver {
     city_.Right->isPressing = !back && off > 4.0f && turn < 0.0f;
   }
 
+  int jobsTaken() const { return jobs_; }
+
  private:
   static bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeInHierarchy();
+  }
+
+  // The first ring is taken: accepted, its briefing's OK pressed once it is up, its result
+  // closed with Continue. Later rings are rejected.
+  void AnswerPhone() {
+    const engine::Ref<game::PhoneMission> phone = city_.phoneMission;
+    if (!phone) return;
+    if (Shown(phone->PhonePanel)) {
+      if (jobs_ == 0)
+        phone->AcceptMission();
+      else
+        phone->RejectMission();
+    }
+    if (phone->Writer && Shown(phone->Writer->okBtn))
+      phone->Writer->okBtn->GetComponent<engine::Button>()->Click();
+    if (Shown(phone->MissionStatusPanel)) {
+      phone->ContinueBtn();
+      ++jobs_;
+    }
   }
 
   game::CityController& city_;
@@ -98,6 +128,7 @@ class Driver {
   size_t next_ = 0;
   double stuck_ = 0.0;
   double backing_ = 0.0;
+  int jobs_ = 0;
 };
 
 // The time this thread ran: on a shared machine the others' work does not count against the game.
@@ -116,11 +147,13 @@ double PeakResidentMB() {
 void BM_CityVisit(benchmark::State& state) {
   double spent = 0.0, game = 0.0;
   int64_t frames = 0;
+  int jobs = 0;
   for (auto _ : state) {
     const double start = ThreadSeconds();
     {
       engine::World world;
       game::ConfigureGame(world, {});
+      engine::Settings::Of(world).Set("city_mission_numbers", kPhoneJob);
       engine::Device::Of(world).set_systemMemorySize(kPhoneMemoryMB);
       engine::Prefs::Of(world).SetInt(game::CityController::kDogChosenKey, 1);
       game::SaveData::CurrentMode = 3;
@@ -138,6 +171,7 @@ void BM_CityVisit(benchmark::State& state) {
         driver.Step(kFrame);
         world.Frame(kFrame);
       }
+      jobs += driver.jobsTaken();
       city.HomeBtn();
       world.Frame(kFrame);  // the city unloads at the end of this frame
       frames += world.time().frameCount();
@@ -148,6 +182,8 @@ void BM_CityVisit(benchmark::State& state) {
   state.counters["realtime_factor"] = game / spent;
   state.counters["mean_frame_us"] = spent / static_cast<double>(frames) * 1e6;
   state.counters["peak_rss_mb"] = PeakResidentMB();
+  state.counters["phone_jobs"] = jobs;
+  if (jobs == 0) state.SkipWithError("the visit took no phone job to its end");
 }
 BENCHMARK(BM_CityVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
