@@ -167,11 +167,6 @@ class CityController : public engine::Component {
   void GreatJump();
   void CrazyJump();
   void RadioBtn();
-  void ResetDelay();   // lets the held truck go
-  void ResetButton();  // the reset button may be pressed again
-  // Coins paid in by the coins, the stunt points and the gift boxes.
-  void CoinCollect(int amount);
-  void OffCoinPick();
 
   // --- panels and the ways out ---
   void SkipObjective();

@@ -11,7 +11,6 @@
 #include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/analytics/analytics.h"
-#include "state/coins.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -19,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kAidRefill = 4;
-constexpr float kCoinPickSeconds = 1.5f;
 constexpr float kResetLift = 3.0f, kResetAlongZ = 1.0f;
 constexpr float kResetHoldSeconds = 0.2f, kResetLockSeconds = 5.0f;
 constexpr float kPlacementLockSeconds = 2.0f;
@@ -73,16 +71,8 @@ void CityController::Reset() {
     Korv_Player->transform().set_position(Korv_Player->transform().position() +
                                           engine::Vector3(0.0f, kResetLift, kResetAlongZ));
   }
-  Later(*this, "ResetDelay", &CityController::ResetDelay, kResetHoldSeconds);
-  Later(*this, "ResetButton", &CityController::ResetButton, kResetLockSeconds);
-}
-
-void CityController::ResetDelay() {
-  if (const auto body = BodyOf(Korv_Player)) body->set_isKinematic(false);
-}
-
-void CityController::ResetButton() {
-  SetInteractable(ResetBtn, true);
+  Invoke("ResetDelay", kResetHoldSeconds);
+  Invoke("ResetButton", kResetLockSeconds);
 }
 
 void CityController::ResetButtonAd() {
@@ -102,7 +92,7 @@ void CityController::RepositionCarForCheckPointMission() {
     Korv_Player->transform().set_position(CheckPointMissionPos->transform().position());
     Korv_Player->transform().set_rotation(CheckPointMissionPos->transform().rotation());
   }
-  Later(*this, "ResetButton", &CityController::ResetButton, kPlacementLockSeconds);
+  Invoke("ResetButton", kPlacementLockSeconds);
 }
 
 // --- brake, tyres and wheels ---
@@ -223,23 +213,6 @@ engine::Routine CityController::OffJump() {
   co_await engine::WaitRealSeconds(kPraiseSeconds);
   Praises().HideAll();
   IsInJump = false;
-}
-
-// --- coins ---
-
-void CityController::CoinCollect(int amount) {
-  coins += amount;
-  Coins::Add(amount);
-  if (SoundManager::instance) SoundManager::instance->PlayCoinCollect();
-  if (CoinPick && !CoinPick->activeSelf()) {
-    CoinPick->SetActive(true);
-    Later(*this, "OffCoinPick", &CityController::OffCoinPick, kCoinPickSeconds);
-  }
-  play::SetText(Coins_Text, std::to_string(coins));
-}
-
-void CityController::OffCoinPick() {
-  play::SetShown(CoinPick, false);
 }
 
 void CityController::RadioBtn() {
