@@ -4,6 +4,7 @@
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/shown.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
@@ -86,6 +87,13 @@ engine::Routine TruckOfferManager::ResetOfferedTruckRecords() {
   co_await engine::WaitRealSeconds(kRecordStepSeconds);
   engine::Prefs& prefs = engine::Prefs::Of(world());
   for (const std::string& key : offeredTruckRecords) prefs.DeleteKey(key);
+  // The one tank still holds the old truck's fuel, and once shown it records every change under
+  // the new truck's key, where the city's restore would find it. The new truck's tank is filled
+  // here, so what gets recorded is its own.
+  if (const engine::Ref<FuelTank> tank = FuelTank::instance) {
+    tank->currentFuel = tank->maxFuel;
+    tank->UpdateFuelUI();
+  }
   co_await engine::WaitRealSeconds(kRecordStepSeconds);
   SetShown(fuelTank, true);
 }

@@ -14,7 +14,7 @@ class PhoneMission;
 // runs) play slows, then freezes behind an offer panel for one truck picked at random. Closing
 // it resumes play; accepting asks for a rewarded video whose reward puts the offered truck where
 // the player stands or drives, in place of his truck, with a full tank and full health: the
-// offer deletes the records the offered trucks keep in their slots.
+// offer deletes the records the offered trucks keep in their slots and fills the tank.
 class TruckOfferManager : public engine::Component {
  public:
   static constexpr float kLeadInTimeScale = 0.02f;

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/pointer.h"
+#include "engine/settings.h"
 #include "engine/ui/lookup.h"
 #include "gameplay/missions/phone_mission.h"
+#include "gameplay/missions/typewriter_text.h"
+#include "gameplay/modes/city_truck_records.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/ads/behaviour.h"
 #include "platform/ads/mediation.h"
+#include "scenes/tables/missions.h"
 #include "scenes/tables/truck_records.h"
 #include "services/ad_handler.h"
 #include "services/ads_manager.h"
@@ -50,6 +55,17 @@ class Offers : public testing_support::CityGame {
     Seconds(ads::Behaviour::kLoadSeconds + 0.1);
     handler().YesButton();
     Seconds(ads::Behaviour::kShowSeconds + 0.1);
+  }
+  // The city's one tank, on the fuel gauge the offer hides while it resets the records.
+  game::FuelTank& Tank() {
+    if (!city().fuelTank) {
+      auto tank = city().Fuel->AddComponent<game::FuelTank>();
+      tank->phoneMission = phone;
+      tank->CityController = game::CityController::instance;
+      city().fuelTank = tank;
+      Frames(1);
+    }
+    return *city().fuelTank;
   }
   // Either SDK's medium rectangle.
   bool MrecShown() {
@@ -98,6 +114,53 @@ TEST_F(Offers, TheCountWaitsWhileThePhonesOfferClockIsHeld) {
   EXPECT_NEAR(offers().timer, 30.0f, 0.05f);
   phone->IsMissionTimer = true;
   EXPECT_NEAR(UntilOffer(), 31.5, 0.1);  // the other half, and the lead-in
+}
+
+// The scene's phone with one job offered, the garbage run, whose clock runs longest.
+class OffersBesideAJob : public Offers {
+ protected:
+  void SetUp() override {
+    engine::Settings::Of(world).Set(game::tables::kCityMissionNumbersSetting, "6");
+    Offers::SetUp();
+  }
+  void Ring() {
+    phone->IsAcceptActive = true;
+    phone->MissionTime = 0.01f;
+    Frames(2);
+    ASSERT_TRUE(Shown(phone->PhonePanel));
+  }
+  void AcceptAndStart() {
+    ASSERT_TRUE(Tap(world, "AcceptMission"));
+    for (int i = 0; i < 600 && !Shown(phone->Writer->okBtn); ++i) Frames(1);
+    ASSERT_TRUE(Tap(world, "StartMission"));
+    Seconds(1.0);
+    ASSERT_TRUE(phone->CanCheckMission);  // the job runs
+  }
+};
+
+TEST_F(OffersBesideAJob, NoOfferComesWhileThePhoneRingsOrAJobRunsAndTheCountGoesOnAfter) {
+  GetIn(0);
+  Seconds(30.0);
+  Ring();
+  const float counted = offers().timer;
+  EXPECT_NEAR(counted, 30.0f, 0.05f);
+  Seconds(20.0);  // ringing
+  AcceptAndStart();
+  // The whole job, until its clock runs out, without an offer.
+  bool offered = false;
+  const double start = world.time().time();
+  while (!Shown(phone->MissionFailTitle) && world.time().time() - start < 200.0) {
+    Frames(1);
+    offered = offered || offers().isPanelActive || PanelShown();
+  }
+  ASSERT_TRUE(Shown(phone->MissionFailTitle));
+  EXPECT_GT(world.time().time() - start, 60.0);
+  EXPECT_FALSE(offered);
+  EXPECT_FLOAT_EQ(offers().timer, counted);
+  for (int i = 0; i < 60 * 5 && !Shown(phone->MissionStatusPanel); ++i) Frames(1);
+  EXPECT_FALSE(offers().isPanelActive);
+  ASSERT_TRUE(Tap(world, "ContinueBtn"));
+  EXPECT_NEAR(UntilOffer(), 60.0 - counted + 1.5, 0.1);
 }
 
 TEST_F(Offers, InAPlaceWithoutPhoneJobsNothingHoldsTheCount) {
@@ -153,6 +216,56 @@ TEST_F(Offers, TheVideoPutsTheOfferedTruckAtTheDriversFeetWithAFreshRecord) {
   Seconds(5.0);  // the city's restore finds no record: full health
   EXPECT_EQ(Health(), city().maxHealth);
   EXPECT_TRUE(offers().isTimerRunning);
+}
+
+// The tank is the scene's, whichever truck is driven, and drains on through the offer: what it
+// records after the reset must be the new truck's, or the restore gives back the old fuel.
+TEST_F(Offers, TheOfferedTruckStartsWithAFullTankAndTheOldTruckKeepsItsOwnFuel) {
+  game::FuelTank& tank = Tank();
+  GetIn(7);  // a record the offer does not delete
+  ASSERT_TRUE(tank.IsConsumeFuel);
+  const std::string oldRecord = game::FuelRecordKey(7, city().Korv_Player->name());
+  UntilOffer();
+  tank.SetCurrentFuel(50.0f);
+  const int offered = offers().currentPanelIndex;
+  WatchVideo();
+  Seconds(game::CityController::kOfferRestoreSeconds);
+  const std::string truck = "Truck" + std::to_string(offered + 1) + "(Clone)";
+  ASSERT_EQ(city().Korv_Player->name(), truck);
+  // Full, less what the drive since the reward used.
+  EXPECT_GT(tank.currentFuel, tank.maxFuel - tank.FuelConsumeRate * 6.0f);
+  EXPECT_FLOAT_EQ(prefs().GetFloat(game::FuelRecordKey(offered, truck)), tank.currentFuel);
+  EXPECT_FLOAT_EQ(city().Korv_Player->GetComponent<game::PlayerStats>()->CurrentFuel,
+                  tank.currentFuel);
+  EXPECT_FLOAT_EQ(prefs().GetFloat(oldRecord), 50.0f);
+}
+
+// The entry from an offer leaves the parked trucks alone; the next exit parks the one of the
+// offer's slot where the truck stopped.
+TEST_F(Offers, GettingOutOfAnOfferedTruckParksItsSlotsTruckWhereItStopped) {
+  GetIn(7);
+  UntilOffer();
+  const int offered = offers().currentPanelIndex;
+  const Ref<engine::GameObject> parked = city().ParkedTruck(offered);
+  ASSERT_TRUE(parked);
+  const engine::Vector3 parkedAt = parked->transform().position();
+  WatchVideo();
+  EXPECT_TRUE(city().Korv_Canvas->activeInHierarchy());
+  EXPECT_FALSE(city().CharacterCanvas->activeInHierarchy());
+  Seconds(game::CityController::kOfferRestoreSeconds);
+  EXPECT_LT(engine::Distance(parked->transform().position(), parkedAt), 1e-3f);
+  EXPECT_EQ(city().hud->playerController, city().Korv_Player);
+  city().Gas->OnPointerDown({});
+  Seconds(2.0);
+  city().Gas->OnPointerUp({});
+  Seconds(3.0);
+  const engine::Vector3 stopped = city().Korv_Player->transform().position();
+  ASSERT_GT(engine::Distance(stopped, parkedAt), 1.0f);
+  city().CarExit();
+  Frames(1);
+  EXPECT_TRUE(parked->activeInHierarchy());
+  EXPECT_LT(engine::Distance(parked->transform().position(), stopped), 1e-3f);
+  EXPECT_TRUE(city().Character->activeInHierarchy());
 }
 
 TEST_F(Offers, AcceptedWhileDrivingTheOfferTakesThePlaceOfTheTruck) {
