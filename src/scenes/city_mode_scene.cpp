@@ -1,3 +1,4 @@
+#include "scenes/city_aids.h"
 #include "scenes/city_dogs.h"
 #include "scenes/city_jobs.h"
 #include "scenes/city_play.h"
@@ -11,7 +12,9 @@ void BuildCityMode(engine::World& world) {
   SceneKit kit(world);
   const CityLayout layout = CityModeLayout();
   const CityPlay play = BuildCityPlay(kit, layout, [&] { return CityStreets(kit); });
-  CityJobs(kit, play, layout);  // before the zones, which hand the phone to the speed gates
+  const PhoneMissionRig jobs =
+      CityJobs(kit, play, layout);  // before the zones, which hand the phone to the speed gates
+  CityAids(kit, play, jobs, layout);
   CityDogs(kit, play);
   BuildCityZones(kit, play.city);
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "scenes/city_aids.h"
 #include "scenes/city_jobs.h"
 #include "scenes/city_play.h"
 #include "scenes/game_layers.h"
@@ -112,7 +113,8 @@ void BuildOpenWorldMode(engine::World& world) {
   SceneKit kit(world);
   const CityLayout layout = OpenWorldLayout();
   const CityPlay play = BuildCityPlay(kit, layout, [&] { return OpenCountry(kit); });
-  CityJobs(kit, play, layout);
+  const PhoneMissionRig jobs = CityJobs(kit, play, layout);
+  CityAids(kit, play, jobs, layout);
   OpenWorldZones(kit);
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/analytics/analytics.h"
+#include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/save_data.h"
 
@@ -130,6 +131,13 @@ void FuelTank::FuelRewarded() {
   play::SetShown(FuelRefillPanel, false);
   engine::AudioListener::set_volume(1.0f);
   analytics::Analytics::Of(world()).LogEvent("ZR_FuelRefill_Ad");
+}
+
+void FuelTank::OfferVideoRefill() {
+  if (auto ads = AdsCalling())
+    ads->ShowRewardedVideoWithPanel(
+        AdHandler::RewardUserDelegate(*this, &FuelTank::RefillFuelByVideo),
+        "WOULD YOU LIKE TO FILL YOUR TANK?");
 }
 
 void FuelTank::RefillFuelByVideo() {

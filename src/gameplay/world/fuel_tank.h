@@ -57,6 +57,8 @@ class FuelTank : public engine::Component {
   // The refill panel's buttons: a refill, and a video's reward.
   void FuelRewarded();
   void RefillFuelByVideo();
+  // The panel's video button: RefillFuelByVideo once a video has been watched.
+  void OfferVideoRefill();
 
   // The empty-tank sequence has begun and no refill has ended it.
   bool Empty() const { return holding_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/rigidbody.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/vehicle/car_controller.h"
 #include "support/city_game.h"
 
@@ -110,6 +111,44 @@ TEST_F(CityAids, CoinsPaidTwiceInAMomentShowThePopUpOnce) {
   EXPECT_EQ(city().Coins_Text->text(), "20");
   Seconds(1.1);
   EXPECT_FALSE(Shown(city().CoinPick));
+}
+
+// The tank drains only while a truck is driven, and keeps each truck's fuel in its record.
+TEST_F(CityAids, FuelIsUsedWhileDrivingAndKeptPerTruck) {
+  Play();
+  auto& tank = *city().fuelTank;
+  Seconds(10.0);
+  EXPECT_EQ(tank.currentFuel, 100.0f);  // on foot
+  GetIn(0);
+  Seconds(10.0);
+  EXPECT_NEAR(tank.currentFuel, 95.0f, 0.1f);
+  const std::string key = "FuelSet0" + city().Korv_Player->name();
+  EXPECT_EQ(prefs().GetFloat(key, 0.0f), tank.currentFuel);
+  city().CarExit();
+  Seconds(10.0);
+  EXPECT_EQ(prefs().GetFloat(key, 0.0f), tank.currentFuel);
+  prefs().SetFloat(key, 1e30f);  // no tank's level
+  GetIn(0);
+  EXPECT_NEAR(tank.currentFuel, 100.0f, 0.1f);
+}
+
+TEST_F(CityAids, ADryTankHoldsTheTruckAndTheVideoRefillHealsALowOne) {
+  const struct { int health, after; } cases[] = {{2, 5}, {4, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.health);
+    Drive();
+    auto& tank = *city().fuelTank;
+    city().Korv_Player->GetComponent<game::PlayerStats>()->CurrentHealth = c.health;
+    tank.SetCurrentFuel(0.0f);
+    Seconds(10.5);
+    EXPECT_TRUE(Shown(tank.FuelRefillPanel));
+    EXPECT_TRUE(Shown(tank.FuelFillBtn));
+    EXPECT_TRUE(Body().isKinematic());
+    tank.RefillFuelByVideo();
+    EXPECT_FALSE(Body().isKinematic());
+    EXPECT_EQ(Health(), c.after);
+    EXPECT_EQ(tank.currentFuel, 100.0f);
+  }
 }
 
 }  // namespace
