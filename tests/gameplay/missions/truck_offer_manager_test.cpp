@@ -210,8 +210,14 @@ TEST_F(Offers, TheVideoPutsTheOfferedTruckAtTheDriversFeetWithAFreshRecord) {
   EXPECT_TRUE(EventLogged("ZR_OfferAccpetClick"));
   // The records go 0.2 s on; slot 5 keeps its damage record.
   Seconds(0.25);
-  for (const std::string& key : game::tables::TruckOfferDeletedKeys())
-    EXPECT_FALSE(store.HasKey(key)) << key;
+  // Gone, but for the new truck's fuel: the tank records its fresh full tank at once.
+  const std::string fresh = game::FuelRecordKey(offered, truck + "(Clone)");
+  for (const std::string& key : game::tables::TruckOfferDeletedKeys()) {
+    if (key == fresh)
+      EXPECT_EQ(store.GetFloat(key), city().fuelTank->maxFuel);
+    else
+      EXPECT_FALSE(store.HasKey(key)) << key;
+  }
   EXPECT_EQ(store.GetInt("DamageSet5Truck1(Clone)"), 4);
   Seconds(5.0);  // the city's restore finds no record: full health
   EXPECT_EQ(Health(), city().maxHealth);
