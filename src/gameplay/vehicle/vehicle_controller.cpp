@@ -43,11 +43,13 @@ void VehicleController::FixedUpdate() {
   if (_aeroDynamics->Inair) {
     const int mode = SaveData::CurrentMode;
     // The open world counts no flights. A flight earns one praise pop-up, on the step that
-    // reaches kPraiseAirTime; the city controller has no praise yet.
+    // reaches kPraiseAirTime.
     if (mode == kCareer || mode == kStunt || mode == kCity) AirTime += 1.0f;
     if ((mode == kCareer || mode == kStunt) && AirTime == kPraiseAirTime)
       if (const engine::Ref<CareerController> career = CareerController::instance)
         career->RandomJump();
+    if (mode == kCity && AirTime == kPraiseAirTime)
+      if (const engine::Ref<CityController> city = CityController::instance) city->RandomJump();
     if (_groundHit)
       AlignToGround();
     else

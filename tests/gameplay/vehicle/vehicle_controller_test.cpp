@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "gameplay/modes/city_controller.h"
 #include "gameplay/vehicle/mardel_aero_dynamics.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
 #include "platform/vehicle/truck_scene.h"
@@ -60,6 +61,20 @@ TEST_F(AddOn, CountsAirborneStepsInCareerStuntAndCityButNotInTheOpenWorld) {
     Steps(1);
     EXPECT_EQ(vc->AirTime, 0.0f);
   }
+}
+
+// Off screen: only its praise is used.
+TEST_F(AddOn, InTheCityTheFortiethAirborneStepEarnsOnePraise) {
+  game::SaveData::CurrentMode = 3;
+  auto object = world.CreateGameObject("City");
+  object->SetActive(false);
+  auto city = object->AddComponent<game::CityController>();
+  game::CityController::instance = city;
+  aero->Inair = true;
+  Steps(39);
+  EXPECT_FALSE(city->IsInJump);
+  Steps(1);
+  EXPECT_TRUE(city->IsInJump);
 }
 
 TEST_F(AddOn, AirborneOverFoundGroundItTurnsItsUndersideToTheGround) {
