@@ -33,8 +33,8 @@ engine::Prefab FuelHit() {
           }};
 }
 
-void Gauge(SceneKit& kit, FuelTank& tank) {
-  kit.Under(Ref<GameObject>(&tank.gameObject()), [&] {
+void Gauge(SceneKit& kit, FuelTank& tank, const Ref<GameObject>& fuel) {
+  kit.Under(fuel, [&] {
     tank.fillImage = kit.Image("fillImage", 1.0f);
     kit.Node("fuelIcon", [&] {
       tank.fuelIcon = kit.Add<engine::Image>();
@@ -131,12 +131,13 @@ void GiftBoxes(SceneKit& kit, const CityPlay& play, const PhoneMissionRig& jobs)
 void CityAids(SceneKit& kit, const CityPlay& play, const PhoneMissionRig& jobs,
               const CityLayout& layout) {
   const Ref<CityController> city = play.city;
-  Ref<FuelTank> tank;
-  kit.Under(city->Fuel, [&] { tank = kit.Add<FuelTank>(); });
+  // On an object of its own: the gauge is hidden at times (the truck offers' record reset), and
+  // the empty-tank sequence must run on through that.
+  const Ref<FuelTank> tank = kit.Object<FuelTank>("FuelTank");
   tank->CityController = city;
   tank->phoneMission = jobs.phone;
   city->fuelTank = tank;
-  Gauge(kit, *tank);
+  Gauge(kit, *tank, city->Fuel);
   kit.Under(Ref<GameObject>(&city->Fuel->transform().parent()->gameObject()),
             [&] { RefillPanel(kit, tank); });
   if (!layout.openWorld) Cans(kit, layout);
