@@ -210,11 +210,12 @@ TEST_F(Offers, TheVideoPutsTheOfferedTruckAtTheDriversFeetWithAFreshRecord) {
   EXPECT_TRUE(EventLogged("ZR_OfferAccpetClick"));
   // The records go 0.2 s on; slot 5 keeps its damage record.
   Seconds(0.25);
-  // Gone, but for the new truck's fuel: the tank records its fresh full tank at once.
+  // Gone, but for the new truck's fuel: the tank records its fresh full tank at once and
+  // drains on.
   const std::string fresh = game::FuelRecordKey(offered, truck + "(Clone)");
   for (const std::string& key : game::tables::TruckOfferDeletedKeys()) {
     if (key == fresh)
-      EXPECT_EQ(store.GetFloat(key), city().fuelTank->maxFuel);
+      EXPECT_NEAR(store.GetFloat(key), city().fuelTank->maxFuel, 0.5f);
     else
       EXPECT_FALSE(store.HasKey(key)) << key;
   }
