@@ -65,8 +65,21 @@ void Transform::set_localScale(const Vector3& s) {
   Changed();
 }
 
+const Transform::WorldPose& Transform::Derived() const {
+  if (!world_known_ || world_count_ != change_count_) {
+    const Vector3 ps = parent_->lossyScale();
+    const Quaternion pr = parent_->rotation();
+    world_.position = parent_->position() + pr * (ps * local_position_);
+    world_.rotation = glm::normalize(pr * local_rotation_);
+    world_.scale = ps * local_scale_;
+    world_count_ = change_count_;
+    world_known_ = true;
+  }
+  return world_;
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+  return parent_ ? Derived().position : local_position_;
 }
 
 void Transform::set_position(const Vector3& p) {
@@ -74,7 +87,7 @@ void Transform::set_position(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+  return parent_ ? Derived().rotation : local_rotation_;
 }
 
 void Transform::set_rotation(const Quaternion& q) {
@@ -92,7 +105,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * local_scale_ : local_scale_;
+  return parent_ ? Derived().scale : local_scale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

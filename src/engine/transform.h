@@ -33,7 +33,8 @@ class TransformWatcher {
 };
 
 // Position, rotation and scale of one game object, relative to its parent, and the hierarchy
-// itself. World values are derived on demand from the chain of parents.
+// itself. World values are derived from the chain of parents when first asked for, and kept
+// until the next change of this transform or an ancestor (its change count tells).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -105,6 +106,13 @@ class Transform {
   void AssignLocalRotation(const Quaternion& q);
   // This transform and all below it moved.
   void Changed();
+  // The world values of a transform with a parent, derived anew after a change.
+  struct WorldPose {
+    Vector3 position{0.0f};
+    Quaternion rotation = IdentityRotation();
+    Vector3 scale{1.0f};
+  };
+  const WorldPose& Derived() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -114,6 +122,9 @@ class Transform {
   Vector3 local_position_{0.0f};
   Quaternion local_rotation_ = IdentityRotation();
   Vector3 local_scale_{1.0f};
+  mutable WorldPose world_;
+  mutable uint32_t world_count_ = 0;  // the change count `world_` was derived at
+  mutable bool world_known_ = false;
 };
 
 }  // namespace engine

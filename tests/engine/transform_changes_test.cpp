@@ -118,3 +118,26 @@ TEST_F(TransformChanges, AWatcherOutlivesItsTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+// World values are kept between changes; every kind of change above a transform is seen in its
+// next read, as though nothing were kept.
+TEST_F(TransformChanges, WorldValuesReadAfterAnyChangeAboveAreFresh) {
+  root->transform().set_position({10, 0, 0});
+  child->transform().set_localPosition({0, 0, 5});
+  leaf->transform().set_localPosition({1, 0, 0});
+  EXPECT_EQ(leaf->transform().position(), Vector3(11, 0, 5));
+  root->transform().set_rotation(engine::Euler(0, 90, 0));
+  EXPECT_LT(engine::Distance(leaf->transform().position(), Vector3(15, 0, -1)), 1e-4f);
+  EXPECT_LT(engine::Angle(leaf->transform().forward(), Vector3(1, 0, 0)), 1e-3f);
+  child->transform().set_localScale({2, 2, 2});
+  EXPECT_LT(engine::Distance(leaf->transform().position(), Vector3(15, 0, -2)), 1e-4f);
+  EXPECT_EQ(leaf->transform().lossyScale(), Vector3(2, 2, 2));
+  other->transform().set_position({0, 3, 0});
+  leaf->transform().SetParent(&other->transform(), false);
+  EXPECT_LT(engine::Distance(leaf->transform().position(), Vector3(1, 3, 0)), 1e-4f);
+  EXPECT_EQ(leaf->transform().lossyScale(), Vector3(1, 1, 1));
+}
+
+}  // namespace
