@@ -214,7 +214,10 @@ void PhysicsWorld::TidyBroadphase() {
   if (statics_joined_ == 0 || ++steps_since_join_ < kSettleSteps) return;
   const int still = bullet_->broadphase.m_sets[1].m_leaves;
   if (statics_joined_ < std::max(64, still / 4)) return;
-  bullet_->broadphase.optimize();
+  // Bullet pairs up the last few leaves of each branch by trying every pair, which for its default
+  // of 128 leaves costs more than the whole top-down split; small bunches build as good a tree.
+  constexpr int kBottomUpBelow = 8;
+  for (btDbvt& tree : bullet_->broadphase.m_sets) tree.optimizeTopDown(kBottomUpBelow);
   statics_joined_ = 0;
 }
 
