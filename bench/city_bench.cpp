@@ -64,8 +64,11 @@ class Driver {
       city_.RepairCar();
       return;
     }
-    auto truck = city_.Korv_Player ? city_.Korv_Player->GetComponent<vehicle::CarController>()
-                                   : engine::Ref<vehicle::CarController>();
+    if (!city_.Korv_Player) return;
+    // The thumbs hold on to the truck they drive; only the game's own work is measured.
+    if (!truck_ || &truck_->gameObject() != city_.Korv_Player.get())
+      truck_ = city_.Korv_Player->GetComponent<vehicle::CarController>();
+    const auto& truck = truck_;
     if (!truck) return;
     // Along the street's centre line: aim a little ahead of the nearest point of the stretch to
     // the next corner, and take the next stretch a few metres before the corner.
@@ -124,6 +127,7 @@ class Driver {
   }
 
   game::CityController& city_;
+  engine::Ref<vehicle::CarController> truck_;
   Vector3 from_ = kStart;
   size_t next_ = 0;
   double stuck_ = 0.0;

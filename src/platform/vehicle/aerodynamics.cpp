@@ -15,7 +15,7 @@ constexpr float kStuckSpeed = 5.0f;
 }  // namespace
 
 engine::Ref<CarController> AeroDynamics::carController() const {
-  return GetComponent<CarController>();
+  return car_.Get(gameObject());
 }
 
 namespace {
@@ -23,7 +23,7 @@ constexpr float kCenterOfMassTolerance = 1e-4f;  // metres
 }  // namespace
 
 engine::Ref<engine::Rigidbody> AeroDynamics::rigid() const {
-  return GetComponent<engine::Rigidbody>();
+  return body_.Get(gameObject());
 }
 
 void AeroDynamics::ApplyAirResistance() {

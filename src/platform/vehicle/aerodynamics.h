@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/component_cache.h"
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
 
@@ -35,6 +36,9 @@ class AeroDynamics : public engine::Component {
  private:
   void UpsideDownReset(CarController& car, engine::Rigidbody& rb);
   engine::Vector3 air_force_{0.0f};
+  // Looked up at every step, and again only when the car's parts change.
+  mutable engine::ComponentCache<CarController> car_;
+  mutable engine::ComponentCache<engine::Rigidbody> body_;
 };
 
 }  // namespace vehicle
