@@ -35,9 +35,24 @@ void ScaleFrontWheels(const engine::Ref<engine::GameObject>& truck, float scale,
   }
 }
 
-void (SoundManager::*const kPraiseSounds[4])() = {&SoundManager::PlayAmazing1,
-                                                  &SoundManager::PlayWow, &SoundManager::PlayGreat,
-                                                  &SoundManager::PlayCrazy};
+void PlayPraiseSound(SoundManager& sound, int which) {
+  // A switch rather than a table of member pointers: the optimiser of some builds cannot see
+  // that an index checked by the caller is always set, and warns on the table read.
+  switch (which) {
+    case 0:
+      sound.PlayAmazing1();
+      break;
+    case 1:
+      sound.PlayWow();
+      break;
+    case 2:
+      sound.PlayGreat();
+      break;
+    default:
+      sound.PlayCrazy();
+      break;
+  }
+}
 
 int PraisePopUps::Pick(engine::World& world) {
   return world.random().Range(0, 4);
@@ -46,7 +61,7 @@ int PraisePopUps::Pick(engine::World& world) {
 bool PraisePopUps::Show(int which, bool& showing) const {
   if (showing || which < 0 || which >= 4) return false;
   showing = true;
-  if (SoundManager::instance) (SoundManager::instance.get()->*kPraiseSounds[which])();
+  if (SoundManager::instance) PlayPraiseSound(*SoundManager::instance.get(), which);
   HideAll();
   play::SetShown(popUps[static_cast<size_t>(which)], true);
   return true;

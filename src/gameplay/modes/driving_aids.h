@@ -34,6 +34,6 @@ struct PraisePopUps {
   void HideAll() const;
 };
 // The sound of each pop-up, in the order above.
-extern void (SoundManager::*const kPraiseSounds[4])();
+void PlayPraiseSound(SoundManager& sound, int which);
 
 }  // namespace game
