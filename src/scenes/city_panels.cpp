@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/event_trigger.h"
 #include "scenes/driving_controls.h"
 #include "scenes/scene_pieces.h"
 
@@ -89,6 +90,9 @@ void DrivingHud(SceneKit& kit, const Ref<CityController>& city, bool openWorld) 
   city->Korv_Canvas = drive.canvas;
   city->Gas = drive.Gas;
   city->Brake = drive.Brake;
+  // The pedal also sets the brake's drag; the truck add-ons ease it back once it is let go.
+  drive.Brake->gameObject().AddComponent<engine::EventTrigger>()->onPointerDown.AddListener(
+      engine::Bind(city, &CityController::BrakeOn));
   city->Left = drive.Left;
   city->Right = drive.Right;
   kit.Under(drive.canvas, [&] {
