@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CXX ?= $(shell command -v clang++-14 || command -v clang++ || command -v c++)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build test test-sanitize test-thread test-fuzz play demo bench format clean
+.PHONY: all setup build build-game build-tests test test-sanitize test-thread test-fuzz play demo bench format clean
 
 all: build
 
@@ -21,18 +21,25 @@ $(BUILD)/build.ninja: | setup
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# Only what a target needs: the program alone to play, the test programs to test.
+build-game: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target truckgame
+
+build-tests: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target test_programs
+
+test: build-tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=address,undefined $(CMAKE_FLAGS)
-	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target test_programs
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -LE no-sanitize
 
 test-thread: setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUCK_SANITIZE=thread $(CMAKE_FLAGS)
-	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_programs
 	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L threads
 
 # The script parser under libFuzzer for FUZZ_SECONDS; new inputs it finds stay in the build folder.
@@ -44,10 +51,10 @@ test-fuzz: setup
 	$(FUZZ_BUILD)/fuzz_command -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus/command
 
-play: build
+play: build-game
 	@$(BUILD)/truckgame
 
-demo: build
+demo: build-game
 	@d=$$(mktemp -d); cp scripts/tour.settings.json $$d/settings.json; \
 	$(BUILD)/truckgame --data $$d --script scripts/tour.play --echo; rc=$$?; \
 	rm -rf $$d; exit $$rc
