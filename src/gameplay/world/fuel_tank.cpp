@@ -28,10 +28,29 @@ void FuelTank::Start() {
   wait = engine::WaitRealSeconds(kBannerDelaySeconds);
 }
 
+void FuelTank::OnEnable() {
+  // Hidden in the middle of the empty-tank steps, the tank lost them with its routines; a tank
+  // left dry with no panel to refill it would hold play for good.
+  if (holding_ && !panelUp_) sequence_ = StartCoroutine(EmptyTank());
+}
+
 void FuelTank::Update() {
+  if (panelUp_) {
+    KeepFrozen();
+    return;
+  }
   // Without the phone jobs there is no telling whether a job runs, and no fuel is used.
   if (currentFuel != 0.0f && IsConsumeFuel && phoneMission && !phoneMission->CanCheckMission)
     ConsumeFuel(FuelConsumeRate);
+}
+
+void FuelTank::KeepFrozen() {
+  // Other panels close to full speed and sound (the phone, a truck offer, the pause menu, a
+  // question panel's No): play must not run on behind the refill panel, nor a truck delivered
+  // meanwhile drive off, until the tank is refilled.
+  if (time().timeScale() != 0.0f) time().set_timeScale(0.0f);
+  if (engine::AudioListener::volume() != 0.0f) engine::AudioListener::set_volume(0.0f);
+  HoldTruck(true);
 }
 
 bool FuelTank::InCity() const {
@@ -68,14 +87,15 @@ void FuelTank::UpdateFuelUI() {
     ShowLevel();
     return;
   }
+  // Once dry, a second report of the empty tank (a top-up drained again) must not hide the
+  // panel's buttons for good, speed frozen play up, take the clock's saved state (already
+  // stopped) for the one to restore, nor start a second sequence.
+  if (holding_) return;
   play::SetShown(FuelFillBtn, false);
   time().set_timeScale(kEmptyTimeScale);
   engine::AudioListener::set_volume(0.0f);
   if (!fuelFillImage || !FuelFillBtn) return;
   fuelFillImage->set_fillAmount(0.0f);
-  // Once dry, a second report of the empty tank must not take the clock's saved state (already
-  // stopped) for the one to restore, nor start a second sequence.
-  if (holding_) return;
   holding_ = true;
   if (phoneMission) {
     temp = phoneMission->IsMissionTimer;
@@ -107,8 +127,8 @@ engine::Routine FuelTank::EmptyTank() {
 
   if (FuelLowText) FuelLowText->gameObject().SetActive(false);
   play::SetShown(FuelRefillPanel, true);
-  HoldTruck(true);
-  time().set_timeScale(0.0f);
+  panelUp_ = true;
+  KeepFrozen();
   if (!fuelFillImage) co_return;
   engine::Tweens::Fill(fuelFillImage, 1.0f, kFillSeconds)
       .SetDelay(kFillDelaySeconds)
@@ -121,9 +141,9 @@ void FuelTank::FuelRewarded() {
   if (holding_) {
     // The offer clock stopped with the empty tank runs again as it ran before, whichever
     // button ended the hold.
-    holding_ = false;
+    holding_ = panelUp_ = false;
     StopCoroutine(sequence_);
-    if (phoneMission) phoneMission->IsMissionTimer = temp;
+    RestartOfferClock();
   }
   currentFuel = std::min(currentFuel + kRefill, maxFuel);
   UpdateFuelUI();
@@ -133,17 +153,26 @@ void FuelTank::FuelRewarded() {
   analytics::Analytics::Of(world()).LogEvent("ZR_FuelRefill_Ad");
 }
 
+void FuelTank::RestartOfferClock() {
+  if (phoneMission) phoneMission->IsMissionTimer = phoneMission->IsMissionTimer || temp;
+}
+
 void FuelTank::OfferVideoRefill() {
   if (auto ads = AdsCalling())
-    ads->ShowRewardedVideoWithPanel(
-        AdHandler::RewardUserDelegate(*this, &FuelTank::RefillFuelByVideo),
-        "WOULD YOU LIKE TO FILL YOUR TANK?");
+    ads->ShowRewardedVideoWithPanel(AdHandler::RewardUserDelegate(*this, &FuelTank::VideoRewarded),
+                                    "WOULD YOU LIKE TO FILL YOUR TANK?");
+}
+
+void FuelTank::VideoRewarded() {
+  RefillFuelByVideo();
+  // The reward closes the question panel, or it would stay up over running play.
+  if (auto ads = AdsCalling()) ads->AfterReward();
 }
 
 void FuelTank::RefillFuelByVideo() {
   if (phoneMission) {
     if (phoneMission->MissionTime <= kPhoneTimeLow) phoneMission->MissionTime += kPhoneTimeTopUp;
-    phoneMission->IsMissionTimer = temp;
+    RestartOfferClock();
   }
   if (InCity() && CityController && CityController->Korv_Player)
     if (auto stats = CityController->Korv_Player->GetComponent<PlayerStats>())

@@ -45,6 +45,7 @@ class FuelTank : public engine::Component {
   bool temp = false;  // the phone's offer clock as it was when the tank ran dry
   engine::WaitRealSeconds wait{kBannerDelaySeconds};
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 
@@ -59,6 +60,7 @@ class FuelTank : public engine::Component {
   void RefillFuelByVideo();
   // The panel's video button: RefillFuelByVideo once a video has been watched.
   void OfferVideoRefill();
+  void VideoRewarded();
 
   // The empty-tank sequence has begun and no refill has ended it.
   bool Empty() const { return holding_; }
@@ -67,10 +69,16 @@ class FuelTank : public engine::Component {
   void Record();
   void ShowLevel();
   void HoldTruck(bool held);
+  void KeepFrozen();
+  // The offer clock as it ran before the tank ran dry, or as a panel closed meanwhile (the
+  // phone's reject) set it going: a clock stopped for good would leave the phone and the truck
+  // offers silent.
+  void RestartOfferClock();
   bool InCity() const;
   engine::Routine EmptyTank();
 
   bool holding_ = false;
+  bool panelUp_ = false;  // the refill panel holds play until a refill
   engine::RoutineId sequence_{};
 };
 
