@@ -1,27 +1,42 @@
-// A whole visit of the city on a big phone (6,000 MB: all the scenery, 13 traffic cars): load
-// "CityMode", close the objective, get into the truck, drive round the blocks through the
-// traffic for 5 minutes of game time at 60 frames a second (closing the speed camera's panel,
-// the truck offers and the repair panel as a player would, and taking the first phone job from
-// its ring through its briefing, countdown and result to Continue, rejecting the later ones),
-// and leave by Home (which unloads the city). Goals: at least 1000x real time over the whole visit,
-// load and unload included (a mean whole-game frame of 16.7 us or less, on the CPU time the game's
-// thread used), and a peak resident size of 64 MB or less.
+// A whole visit of the city on a big phone (6,000 MB: all the scenery, 13 traffic cars), with the
+// store on file as the game opens it: load "CityMode", close the objective, get into the truck
+// (parked with a part-used tank), take the fuel cans on the avenue's right lane, drive round the
+// blocks through the traffic for 5 minutes of game time at 60 frames a second, over the avenue's
+// coins at every lap, and leave by Home (which unloads the city). On the way the
+// player closes the speed camera's panel, the truck offers and the repair panel, takes the first
+// phone job (the coin run) from its ring through its briefing, countdown and result to Continue,
+// opens the free gift box and closes the boxes when the job is won, rejects the later rings, and
+// refills at the refill panel once the tank has run dry. The tank writes its record to the store
+// at every frame it drains, and the store commits on the game's own clock, so that work is
+// measured as a phone does it. Goals: at least 1000x real time over the whole visit, load and
+// unload included (a mean whole-game frame of 16.7 us or less, on the CPU time the game's thread
+// used), and a peak resident size of 64 MB or less.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "engine/device.h"
 #include "engine/prefs.h"
+#include "engine/prefs_sqlite.h"
 #include "engine/settings.h"
+#include "engine/temp_dir.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "gameplay/missions/phone_mission.h"
+#include "gameplay/missions/reward_handler.h"
 #include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/missions/typewriter_text.h"
 #include "gameplay/modes/city_controller.h"
+#include "gameplay/modes/city_truck_records.h"
+#include "gameplay/world/coin.h"
+#include "gameplay/world/fuel_pick.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/vehicle/car_controller.h"
 #include "scenes/scenes.h"
 #include "state/save_data.h"
@@ -34,10 +49,18 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDriveSeconds = 300.0;
 constexpr int kPhoneMemoryMB = 6000;
 
-// Round the blocks north and east of the start, on the streets' centre lines, where the
-// traffic passes on either side and crosses at every corner.
-constexpr std::array<Vector3, 4> kRoute = {
-    {{0, 0, 300}, {200, 0, 300}, {200, 0, -300}, {0, 0, -300}}};
+// First along the avenue's right lane over its fuel cans (knocking over the cones among them),
+// back to its centre line before the coins; then round the blocks north-east of the start, two by
+// two, on the streets' centre lines, where the traffic passes on either side and crosses at every
+// corner, and north on the avenue over the coins again at every lap.
+constexpr std::array<Vector3, 7> kRoute = {{{6, 0, -375},
+                                            {6, 0, -325},
+                                            {0, 0, -280},
+                                            {0, 0, -100},
+                                            {200, 0, -100},
+                                            {200, 0, -300},
+                                            {0, 0, -300}}};
+constexpr size_t kLapFrom = 3;
 
 constexpr float kCruiseSpeed = 60.0f;  // km/h
 constexpr float kCornerSpeed = 20.0f;
@@ -45,19 +68,23 @@ constexpr float kSlowFrom = 45.0f;  // metres before a corner
 constexpr float kTurnAt = 8.0f;
 constexpr float kLookAhead = 15.0f;
 constexpr Vector3 kStart{0, 0, -395};  // the chosen truck's spot
-// The phone offers the checkpoint job, whose gates on the avenue the route meets only after the
-// job's time is up: it runs its whole clock and fails, so the drive goes on at full speed.
-constexpr const char* kPhoneJob = "7";
+// The phone offers the coin run, whose coins lie on the avenue that every lap drives north on.
+constexpr const char* kPhoneJob = "3";
+// What the chosen truck was parked with: low enough that the tank runs dry within the visit.
+constexpr float kParkedFuel = 40.0f;
 
 // The player's thumbs: the gas held to about 60 km/h, left or right toward the next corner, the
 // brake held a moment to back out of whatever the truck got stuck on; and whatever stops play
-// closed as soon as it can be: the speed camera's panel, a truck offer, the repair button.
+// closed as soon as it can be: the speed camera's panel, a truck offer, the repair button, the
+// gift boxes (the free one opened first), the refill panel (by its refill button).
 class Driver {
  public:
   explicit Driver(game::CityController& city) : city_(city) {}
 
   void Step(double dt) {
     AnswerPhone();
+    OpenGiftBoxes();
+    RefillWhenDry();
     if (Shown(city_.SpeedPanel)) city_.ContinueSpeedBtn();
     if (city_.OfferPanel && city_.OfferPanel->isPanelActive) city_.OfferPanel->ClosesOffer();
     if (Shown(city_.repairButton)) {
@@ -81,7 +108,7 @@ class Driver {
     const float left = length - done;
     if (left < kTurnAt) {
       from_ = kRoute[next_];
-      next_ = (next_ + 1) % kRoute.size();
+      next_ = next_ + 1 < kRoute.size() ? next_ + 1 : kLapFrom;
     }
     Vector3 to = from_ + along * std::min(std::max(done, 0.0f) + kLookAhead, length) - at;
     to.y = 0.0f;
@@ -101,14 +128,44 @@ class Driver {
   }
 
   int jobsTaken() const { return jobs_; }
+  int jobsWon() const { return won_; }
+  int boxesOpened() const { return boxes_; }
+  int refills() const { return refills_; }
 
  private:
   static bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeInHierarchy();
   }
 
+  static void Press(const engine::Ref<engine::GameObject>& in, std::string_view button) {
+    if (engine::Transform* found = in ? in->transform().Find(button) : nullptr)
+      if (auto b = found->gameObject().GetComponent<engine::Button>()) b->Click();
+  }
+
+  // Once its buttons are up, the refill panel's refill.
+  void RefillWhenDry() {
+    const engine::Ref<game::FuelTank> tank = city_.fuelTank;
+    if (!tank || !Shown(tank->FuelFillBtn)) return;
+    Press(tank->FuelFillBtn, "FuelRewarded");
+    if (!Shown(tank->FuelRefillPanel)) ++refills_;
+  }
+
+  // After a won job: the free box, then the close.
+  void OpenGiftBoxes() {
+    const engine::Ref<game::PhoneMission> phone = city_.phoneMission;
+    if (!phone || !Shown(phone->MissionReward_Panel)) return;
+    const auto boxes = phone->MissionReward_Panel->GetComponent<game::RewardHandler>();
+    if (!boxes) return;
+    if (!boxes->isBoxOpened) {
+      Press(phone->MissionReward_Panel, "OpenBox1");
+      if (boxes->isBoxOpened) ++boxes_;
+    } else {
+      Press(phone->MissionReward_Panel, "CroseBTN");
+    }
+  }
+
   // The first ring is taken: accepted, its briefing's OK pressed once it is up, its result
-  // closed with Continue. Later rings are rejected.
+  // closed with its Continue button. Later rings are rejected.
   void AnswerPhone() {
     const engine::Ref<game::PhoneMission> phone = city_.phoneMission;
     if (!phone) return;
@@ -121,7 +178,8 @@ class Driver {
     if (phone->Writer && Shown(phone->Writer->okBtn))
       phone->Writer->okBtn->GetComponent<engine::Button>()->Click();
     if (Shown(phone->MissionStatusPanel)) {
-      phone->ContinueBtn();
+      if (phone->MissionSuccess) ++won_;
+      Press(phone->MissionStatusPanel, "ContinueBtn");  // also brings up the boxes' close
       ++jobs_;
     }
   }
@@ -133,6 +191,33 @@ class Driver {
   double stuck_ = 0.0;
   double backing_ = 0.0;
   int jobs_ = 0;
+  int won_ = 0;
+  int boxes_ = 0;
+  int refills_ = 0;
+};
+
+// How many of the pick-ups of type T the truck took: each time one of them went from shown to
+// hidden. Only watched, outside the game's own work.
+template <class T>
+class Taken {
+ public:
+  explicit Taken(const engine::World& world) : picks_(world.FindObjectsOfType<T>(true)) {
+    for (const auto& pick : picks_) shown_.push_back(pick->gameObject().activeSelf());
+  }
+
+  void Step() {
+    for (size_t i = 0; i < picks_.size(); ++i) {
+      const bool shown = picks_[i] && picks_[i]->gameObject().activeSelf();
+      if (shown_[i] && !shown) ++count_;
+      shown_[i] = shown;
+    }
+  }
+  int count() const { return count_; }
+
+ private:
+  std::vector<engine::Ref<T>> picks_;
+  std::vector<bool> shown_;
+  int count_ = 0;
 };
 
 // The time this thread ran: on a shared machine the others' work does not count against the game.
@@ -148,14 +233,35 @@ double PeakResidentMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The store's commit window runs on the game's own clock, so it commits as often in a visit as
+// it would on a phone at 60 frames a second.
+engine::WallClock GameClock(const engine::World& world) {
+  return [&world] {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(world.time().realtimeSinceStartup())));
+  };
+}
+
+// What one visit took on the way, beyond its frames.
+struct Visit {
+  int jobs = 0, won = 0, boxes = 0, refills = 0, cans = 0, coins = 0;
+  bool recordKept = true;  // the driven truck's fuel record holds the tank's level
+};
+
 void BM_CityVisit(benchmark::State& state) {
   double spent = 0.0, game = 0.0;
   int64_t frames = 0;
-  int jobs = 0;
+  Visit took;
   for (auto _ : state) {
+    const engine::TempDir data;  // outlives the world, which closes the store
     const double start = ThreadSeconds();
     {
       engine::World world;
+      if (auto refusal = engine::OpenPrefs(world, data.path(), GameClock(world))) {
+        state.SkipWithError(refusal->c_str());
+        return;
+      }
       game::ConfigureGame(world, {});
       engine::Settings::Of(world).Set("city_mission_numbers", kPhoneJob);
       engine::Device::Of(world).set_systemMemorySize(kPhoneMemoryMB);
@@ -169,13 +275,28 @@ void BM_CityVisit(benchmark::State& state) {
       city.SkipObjective();
       city.DummyCarDetect(game::SaveData::CurrentCar, true);
       city.CarEnter();
+      game::FuelTank& tank = *city.fuelTank;
+      tank.SetCurrentFuel(kParkedFuel);
       Driver driver(city);
+      Taken<game::FuelPick> cans(world);
+      Taken<game::Coin> coins(world);
       const int64_t drive = static_cast<int64_t>(kDriveSeconds / kFrame);
       for (int64_t i = 0; i < drive; ++i) {
         driver.Step(kFrame);
         world.Frame(kFrame);
+        cans.Step();
+        coins.Step();
       }
-      jobs += driver.jobsTaken();
+      took.jobs += driver.jobsTaken();
+      took.won += driver.jobsWon();
+      took.boxes += driver.boxesOpened();
+      took.refills += driver.refills();
+      took.cans += cans.count();
+      took.coins += coins.count();
+      if (city.Korv_Player)
+        took.recordKept &= engine::Prefs::Of(world).GetFloat(
+                               game::FuelRecordKey(city.DummyCarIndex, city.Korv_Player->name()),
+                               -1.0f) == tank.currentFuel;
       city.HomeBtn();
       world.Frame(kFrame);  // the city unloads at the end of this frame
       frames += world.time().frameCount();
@@ -186,8 +307,19 @@ void BM_CityVisit(benchmark::State& state) {
   state.counters["realtime_factor"] = game / spent;
   state.counters["mean_frame_us"] = spent / static_cast<double>(frames) * 1e6;
   state.counters["peak_rss_mb"] = PeakResidentMB();
-  state.counters["phone_jobs"] = jobs;
-  if (jobs == 0) state.SkipWithError("the visit took no phone job to its end");
+  state.counters["phone_jobs"] = took.jobs;
+  state.counters["jobs_won"] = took.won;
+  state.counters["gift_boxes"] = took.boxes;
+  state.counters["refills"] = took.refills;
+  state.counters["cans_taken"] = took.cans;
+  state.counters["coins_taken"] = took.coins;
+  if (took.jobs == 0) state.SkipWithError("the visit took no phone job to its end");
+  if (took.boxes < took.won) state.SkipWithError("a won job's gift boxes were not opened");
+  if (took.refills == 0) state.SkipWithError("the tank never ran dry and was refilled");
+  if (took.cans == 0) state.SkipWithError("the visit took no fuel can");
+  if (took.coins == 0) state.SkipWithError("the visit took no coin");
+  if (!took.recordKept)
+    state.SkipWithError("the truck's fuel record does not hold the tank's level");
 }
 BENCHMARK(BM_CityVisit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
