@@ -3,11 +3,11 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/coin_pay_in.h"
 #include "gameplay/modes/level_kind.h"
 #include "gameplay/modes/mode_controls.h"
 #include "gameplay/shown.h"
 #include "services/interstitial_request.h"
-#include "state/coins.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -17,7 +17,6 @@ using play::SetText;
 
 namespace {
 
-constexpr float kCoinPickSeconds = 1.5f;
 // The dustbin moment: play crawls, then stands still, then resumes.
 constexpr float kDustbinSlowScale = 0.01f;
 constexpr double kDustbinSlowSeconds = 1.5;
@@ -116,14 +115,7 @@ void CareerController::ShowInterstitial() {
 }
 
 void CareerController::CoinCollect() {
-  coins += kCoinValue;
-  Coins::Add(kCoinValue);
-  if (SoundManager::instance) SoundManager::instance->PlayCoinCollect();
-  if (CoinPick && !CoinPick->activeSelf()) {
-    CoinPick->SetActive(true);
-    Invoke("OffCoinPick", kCoinPickSeconds);
-  }
-  SetText(Coins_Text, std::to_string(coins));
+  PayInCoins(*this, coins, kCoinValue, CoinPick, Coins_Text);
 }
 
 void CareerController::OffCoinPick() {

@@ -188,7 +188,6 @@ class CityController : public engine::Component {
   void ContinueSpeedBtn();
 
   // --- the phone jobs' part (city_controller_missions.cpp) ---
-  static constexpr float kCoinPickSeconds = 1.5f;
   static constexpr float kDustbinSlowScale = 0.01f;
   static constexpr float kStuntPlacementHoldSeconds = 0.2f;
   static constexpr float kStuntPlacementLockSeconds = 2.0f;

@@ -7,8 +7,8 @@
 #include "engine/bind.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/city_controller.h"
+#include "gameplay/modes/coin_pay_in.h"
 #include "gameplay/shown.h"
-#include "state/coins.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -56,14 +56,7 @@ void CityController::ResetButton() {
 }
 
 void CityController::CoinCollect(int amount) {
-  coins += amount;
-  Coins::Add(amount);
-  if (SoundManager::instance) SoundManager::instance->PlayCoinCollect();
-  if (CoinPick && !CoinPick->activeSelf()) {
-    CoinPick->SetActive(true);
-    Invoke("OffCoinPick", kCoinPickSeconds);
-  }
-  play::SetText(Coins_Text, std::to_string(coins));
+  PayInCoins(*this, coins, amount, CoinPick, Coins_Text);
 }
 
 void CityController::OffCoinPick() {
