@@ -21,7 +21,6 @@ constexpr int kJumpsPerInterstitial = 4;
 // Once, in the truck's own axes: up and forward.
 const engine::Vector3 kJumpImpulse{0.0f, 7000.0f, 3000.0f};
 constexpr double kJumpLockSeconds = 4.0;
-constexpr float kBrakeDrag = 2.5f;
 constexpr float kRollingDrag = 0.01f;
 constexpr float kNosSeconds = 1.5f;
 constexpr float kNosWheelScale = 2.0f;
@@ -62,7 +61,7 @@ engine::Routine CareerController::ResetJump() {
 }
 
 void CareerController::BrakeOn() {
-  if (auto body = TruckBody()) body->set_drag(kBrakeDrag);
+  BrakeDrag(Korv_Player);
 }
 
 void CareerController::BrakeOff() {

@@ -27,7 +27,6 @@ constexpr float kRampSeconds = 10.0f, kRampLockSeconds = 3.0f;
 const engine::Vector3 kJumpImpulse{0.0f, 7000.0f, 3000.0f};
 constexpr double kJumpLockSeconds = 4.0;  // scaled
 constexpr double kPraiseSeconds = 2.0;    // real
-constexpr float kBrakeDrag = 2.5f;
 constexpr float kWheelieScale = 2.0f, kWheelieSeconds = 0.4f;
 
 engine::Ref<engine::Rigidbody> BodyOf(const engine::Ref<engine::GameObject>& truck) {
@@ -98,7 +97,7 @@ void CityController::RepositionCarForCheckPointMission() {
 // --- brake, tyres and wheels ---
 
 void CityController::BrakeOn() {
-  if (const auto body = BodyOf(Korv_Player)) body->set_drag(kBrakeDrag);
+  BrakeDrag(Korv_Player);
 }
 
 void CityController::EnableTyreEffect(bool isEffect) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/tweens.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/shown.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/sound_manager.h"
@@ -19,6 +20,12 @@ void UseCountedAid(int& left, const engine::Ref<engine::Text>& counter,
 void RefillCountedAid(int& left, const engine::Ref<engine::Text>& counter, int uses) {
   left = uses;
   play::SetText(counter, std::to_string(left));
+}
+
+void BrakeDrag(const engine::Ref<engine::GameObject>& truck) {
+  constexpr float kBrakeDrag = 2.5f;
+  if (auto body = truck ? truck->GetComponent<engine::Rigidbody>() : nullptr)
+    body->set_drag(kBrakeDrag);
 }
 
 void ScaleFrontWheels(const engine::Ref<engine::GameObject>& truck, float scale, float seconds) {

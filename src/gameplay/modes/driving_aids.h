@@ -20,6 +20,9 @@ void UseCountedAid(int& left, const engine::Ref<engine::Text>& counter,
 // `left` = `uses`, shown on the counter.
 void RefillCountedAid(int& left, const engine::Ref<engine::Text>& counter, int uses);
 
+// The brake pedal's drag on the body of `truck`, when it has one.
+void BrakeDrag(const engine::Ref<engine::GameObject>& truck);
+
 // The front wheels of `truck` scaled to `scale`, over `seconds` or at once. A scaling still
 // running is ended first, so it cannot undo this one.
 void ScaleFrontWheels(const engine::Ref<engine::GameObject>& truck, float scale, float seconds);
