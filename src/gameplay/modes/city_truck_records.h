@@ -12,4 +12,16 @@ namespace game {
 std::string FuelRecordKey(int slot, const std::string& truckName);
 std::string DamageRecordKey(int slot, const std::string& truckName);
 
+// The fuel record key of the truck driven last, built again only when the truck or its slot
+// changes: the tank records at every frame it drains.
+class FuelRecordKeyCache {
+ public:
+  const std::string& For(int slot, const std::string& truckName);
+
+ private:
+  bool built_ = false;
+  int slot_ = 0;
+  std::string truck_, key_;
+};
+
 }  // namespace game

@@ -75,9 +75,9 @@ void FuelTank::RefillFuel(float amount, bool /*isSfx*/) {
 
 void FuelTank::Record() {
   if (!InCity() || !CityController || !CityController->Korv_Player) return;
-  const engine::Ref<engine::GameObject> truck = CityController->Korv_Player;
-  if (auto stats = truck->GetComponent<PlayerStats>()) stats->CurrentFuel = currentFuel;
-  engine::Prefs::Of(world()).SetFloat(FuelRecordKey(CityController->DummyCarIndex, truck->name()),
+  const engine::GameObject& truck = *CityController->Korv_Player;
+  if (const auto& stats = stats_.Get(truck)) stats->CurrentFuel = currentFuel;
+  engine::Prefs::Of(world()).SetFloat(key_.For(CityController->DummyCarIndex, truck.name()),
                                       currentFuel);
 }
 

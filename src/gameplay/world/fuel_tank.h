@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/anim/tween_animation.h"
+#include "engine/component_cache.h"
 #include "engine/engine.h"
 #include "engine/static.h"
 #include "engine/ui/widgets.h"
+#include "gameplay/modes/city_truck_records.h"
+#include "gameplay/vehicle/player_stats.h"
 
 namespace game {
 
@@ -80,6 +83,9 @@ class FuelTank : public engine::Component {
   bool holding_ = false;
   bool panelUp_ = false;  // the refill panel holds play until a refill
   engine::RoutineId sequence_{};
+  // What the record of the driven truck needs, kept from frame to frame.
+  engine::ComponentCache<PlayerStats> stats_;
+  FuelRecordKeyCache key_;
 };
 
 }  // namespace game

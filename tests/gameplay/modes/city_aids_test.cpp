@@ -130,6 +130,16 @@ TEST_F(CityAids, FuelIsUsedWhileDrivingAndKeptPerTruck) {
   prefs().SetFloat(key, 1e30f);  // no tank's level
   GetIn(0);
   EXPECT_NEAR(tank.currentFuel, 100.0f, 0.1f);
+  // Another truck drains into its own record; the first one's stays as it was left.
+  Seconds(10.0);
+  const float left = prefs().GetFloat(key, 0.0f);
+  city().CarExit();
+  GetIn(1);
+  Seconds(10.0);
+  const std::string other = "FuelSet1" + city().Korv_Player->name();
+  EXPECT_EQ(prefs().GetFloat(other, 0.0f), tank.currentFuel);
+  EXPECT_NEAR(tank.currentFuel, 95.0f, 0.1f);
+  EXPECT_EQ(prefs().GetFloat(key, 0.0f), left);
 }
 
 TEST_F(CityAids, ADryTankHoldsTheTruckAndTheVideoRefillHealsALowOne) {
