@@ -10,7 +10,7 @@ void DashboardManager::Update() {
   if (auto car = SceneManager::activePlayerVehicle()) {
     speed = car->absoluteSpeed;
     engineRPM = car->engineRPM;
-    if (auto nos = car->GetComponentInChildren<CarNos>()) nosGaugeFill = nos->nosAmount;
+    if (const auto& nos = nos_.GetInChildren(car->gameObject())) nosGaugeFill = nos->nosAmount;
   }
   if (nosGauge) nosGauge->set_fillAmount(nosGaugeFill);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/component_cache.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "platform/vehicle/car_nos.h"
 
 namespace vehicle {
 
@@ -16,6 +18,9 @@ class DashboardManager : public engine::Component {
   engine::Ref<engine::Image> nosGauge;
 
   void Update() override;
+
+ private:
+  engine::ComponentCache<CarNos> nos_;  // looked up every frame
 };
 
 }  // namespace vehicle
