@@ -21,9 +21,15 @@ using engine::Vector3;
 
 constexpr std::array<int, 3> kBoxCoins{100, 150, 200};
 constexpr float kPulseScale = 1.25f, kPulseSeconds = 0.4f;
-// The avenue's cans: this far ahead of the spawn point, and this far to its right.
-constexpr std::array<float, 3> kCansAhead{30.0f, 45.0f, 60.0f};
-constexpr float kCansAside = 6.0f;
+// Where the free cans stand: this far ahead of the spawn point, and this far to its right. The
+// city's on the avenue's right lane; the open world's out on its track, past where the jump pad
+// ahead of the start lands a truck and short of the jobs' pick-ups.
+struct CanRow {
+  std::array<float, 3> ahead;
+  float aside;
+};
+constexpr CanRow kCityCans{{30.0f, 45.0f, 60.0f}, 6.0f};
+constexpr CanRow kOpenWorldCans{{100.0f, 115.0f, 130.0f}, 0.0f};
 
 engine::Prefab FuelHit() {
   return {"FuelHit", [](GameObject& root) {
@@ -68,8 +74,9 @@ void RefillPanel(SceneKit& kit, const Ref<FuelTank>& tank) {
 
 void Cans(SceneKit& kit, const CityLayout& layout) {
   const engine::Quaternion heading = engine::Euler(0.0f, layout.spawn.heading, 0.0f);
+  const CanRow& row = layout.openWorld ? kOpenWorldCans : kCityCans;
   kit.Object("FuelCans", [&] {
-    for (size_t k = 0; k < kCansAhead.size(); ++k) {
+    for (size_t k = 0; k < row.ahead.size(); ++k) {
       auto can = kit.Object("FuelCan" + std::to_string(k + 1), [&] {
         auto trigger = kit.Add<engine::BoxCollider>();
         trigger->set_isTrigger(true);
@@ -79,7 +86,7 @@ void Cans(SceneKit& kit, const CityLayout& layout) {
         kit.Add<FuelPick>()->HitParticle = FuelHit();
       });
       can->transform().set_position(layout.spawn.position +
-                                    heading * Vector3(kCansAside, 0.0f, kCansAhead[k]));
+                                    heading * Vector3(row.aside, 0.0f, row.ahead[k]));
     }
   });
 }
@@ -140,7 +147,7 @@ void CityAids(SceneKit& kit, const CityPlay& play, const PhoneMissionRig& jobs,
   Gauge(kit, *tank, city->Fuel);
   kit.Under(Ref<GameObject>(&city->Fuel->transform().parent()->gameObject()),
             [&] { RefillPanel(kit, tank); });
-  if (!layout.openWorld) Cans(kit, layout);
+  Cans(kit, layout);
   GiftBoxes(kit, play, jobs);
 }
 
