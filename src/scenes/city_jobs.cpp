@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "gameplay/missions/count_down.h"
 #include "gameplay/missions/timer_off.h"
+#include "gameplay/missions/typewriter_text.h"
 #include "gameplay/world/coin.h"
 #include "gameplay/world/dustbin.h"
 #include "gameplay/world/fuel_pick.h"
@@ -252,6 +253,13 @@ PhoneMissionRig CityJobs(SceneKit& kit, const CityPlay& play, const CityLayout& 
   if (city) {
     const Ref<CountDown> countdown = Countdown(kit);
     phone.Countdown = controller.CountDown = ObjectOf(countdown);
+    // The city's checkpoint job starts with the truck just short of its first gate, held there
+    // until the countdown lets it go. The open world has no countdown that would let it go.
+    if (auto ok = phone.Writer->okBtn->GetComponent<engine::Button>())
+      ok->onClick.AddListener(engine::Bind(play.city, [city = play.city, jobs = rig.phone] {
+        if (jobs && jobs->MissionType == PhoneMission::kCheckPointJob)
+          city->RepositionCarForCheckPointMission();
+      }));
   }
   return rig;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/settings.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/missions/timer.h"
@@ -25,6 +26,11 @@ class JobRuns : public testing_support::CityGame {
   // Into the truck at the start, and the job of record number `number` rung, accepted and
   // counted down.
   void TakeJob(int number, bool openWorld = false) {
+    StartJob(number, openWorld);
+    Seconds(kCountdownSeconds);
+  }
+  // The same up to the briefing's OK, with the countdown still to come.
+  void StartJob(int number, bool openWorld = false) {
     engine::Settings::Of(world).Set(
         openWorld ? "open_world_mission_numbers" : "city_mission_numbers", std::to_string(number));
     Play({.openWorld = openWorld});
@@ -34,7 +40,13 @@ class JobRuns : public testing_support::CityGame {
     ASSERT_TRUE(Tap(world, "AcceptMission"));
     for (int i = 0; i < 600 && !Shown(phone().Writer->okBtn); ++i) Frames(1);
     ASSERT_TRUE(Tap(world, "StartMission"));
-    Seconds(7.0);
+  }
+  static constexpr double kCountdownSeconds = 7.0;
+  bool Held() { return city().Korv_Player->GetComponent<engine::Rigidbody>()->isKinematic(); }
+  // How far the driven truck stands from the city's checkpoint-job start.
+  float FromCheckPointStart() {
+    return engine::Distance(city().Korv_Player->transform().position(),
+                            city().CheckPointMissionPos->transform().position());
   }
   // Keeps the accelerator down (a dustbin moment lets go of it) until `done`.
   template <class Done>
@@ -103,6 +115,22 @@ TEST_F(JobRuns, ATrashBagJobCountsItsBagsAlsoWithoutTheJobsHud) {
   DriveUntil([&] { return !bag->activeSelf(); });
   EXPECT_EQ(phone().TrashBagCollectValue, 1);
   EXPECT_FALSE(Logged("Exception"));
+}
+
+// The city's checkpoint job puts the truck just short of its first gate, held through the
+// countdown; the open world has no countdown to let it go, so its truck stays where it is, free.
+TEST_F(JobRuns, TheCitysCheckpointJobStartsTheTruckShortOfItsGatesUntilTheCountdownEnds) {
+  StartJob(7);
+  EXPECT_LT(FromCheckPointStart(), 0.5f);
+  Seconds(1.0);
+  EXPECT_TRUE(Held());
+  Seconds(kCountdownSeconds);
+  EXPECT_FALSE(Held());
+  EXPECT_TRUE(DriveToSuccess());
+
+  TakeJob(7, true);
+  EXPECT_GT(FromCheckPointStart(), 100.0f);
+  EXPECT_FALSE(Held());
 }
 
 }  // namespace
