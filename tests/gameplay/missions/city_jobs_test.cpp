@@ -9,6 +9,7 @@
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/missions/typewriter_text.h"
+#include "gameplay/world/fuel_tank.h"
 #include "platform/vehicle/car_controller.h"
 #include "scenes/tables/missions.h"
 #include "support/city_game.h"
@@ -210,6 +211,34 @@ TEST_F(CityJobs, ARejectionTheJobStartAndContinueTopUpTheHealthCopyOnly) {
   ASSERT_TRUE(Tap(world, "ContinueBtn"));
   EXPECT_EQ(city().currentHealth, 3);
   EXPECT_EQ(Health(), city().maxHealth);
+}
+
+// A rejection, a job's start, the result's Continue and a repair each give a tank at 30 or less
+// 15 more, and leave a fuller one alone.
+TEST_F(CityJobs, ARejectionTheJobStartContinueAndARepairTopALowTankUp) {
+  Offer("3");
+  Play();
+  GetIn(0);
+  game::FuelTank& tank = *city().fuelTank;
+  const auto tapWith = [&](float fuel, const char* button) {
+    tank.currentFuel = fuel;
+    EXPECT_TRUE(Tap(world, button)) << button;
+    return tank.currentFuel;
+  };
+  Ring();
+  EXPECT_FLOAT_EQ(tapWith(30.0f, "RejectMission"), 45.0f);
+  Ring();
+  ASSERT_TRUE(Tap(world, "AcceptMission"));
+  for (int i = 0; i < 600 && !Shown(phone().Writer->okBtn); ++i) Frames(1);
+  EXPECT_FLOAT_EQ(tapWith(31.0f, "StartMission"), 31.0f);
+  timer().time = 0.01f;
+  Seconds(2.1);
+  EXPECT_FLOAT_EQ(tapWith(10.0f, "ContinueBtn"), 25.0f);
+  for (const auto& [before, after] : {std::pair{30.0f, 45.0f}, {31.0f, 31.0f}}) {
+    tank.currentFuel = before;
+    city().RepairCar();
+    EXPECT_FLOAT_EQ(tank.currentFuel, after) << before;
+  }
 }
 
 TEST_F(CityJobs, ARepairGivesAnOfferDueWithinFifteenSecondsFifteenMore) {
