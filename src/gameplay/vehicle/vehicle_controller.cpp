@@ -29,11 +29,14 @@ engine::Ref<VehicleController> VehicleController::Instance() {
 
 void VehicleController::Awake() {
   if (!g_instance) g_instance = this;
+  // The ground drag is taken as the truck appears, not at its start: a brake pressed before
+  // then (a finger already on the pedal as the driving controls come up) would otherwise become
+  // the drag on the ground for good, and the truck would crawl.
+  TakeBody();
 }
 
 void VehicleController::Start() {
-  Rigidbody = GetComponent<engine::Rigidbody>();
-  if (Rigidbody) CurrentDrag = Rigidbody->drag();
+  if (!Rigidbody) TakeBody();  // a body added after the wake
   _aeroDynamics = GetComponentInChildren<Mardel_AeroDynamics>();
   if (SaveData::CurrentMode == kCity) GroundLayer = world().layers().GetMask({"Road"});
 }
@@ -76,6 +79,11 @@ void VehicleController::ApplyDownForce() {
                                      RaycastDistance, GroundLayer);
   _groundHit = found;
   if (_aeroDynamics) _aeroDynamics->GroundHit = found;
+}
+
+void VehicleController::TakeBody() {
+  Rigidbody = GetComponent<engine::Rigidbody>();
+  if (Rigidbody) CurrentDrag = Rigidbody->drag();
 }
 
 bool VehicleController::DragEases() const {

@@ -30,7 +30,7 @@ class VehicleController : public engine::Component {
   uint32_t GroundLayer = 0;      // layers the ground probe sees; the city's "Road" there
   float TimeForRotation = 5.0f;  // alignment: interpolation fraction per second
   engine::Ref<engine::Rigidbody> Rigidbody;
-  float CurrentDrag = 0.0f;         // the body's drag at start: its drag on the ground
+  float CurrentDrag = 0.0f;         // the body's drag as it woke: its drag on the ground
   float TempDrag = 0.1f;            // what the airborne truck's drag eases toward
   float AirRotationSpeed = 360.0f;  // degrees per second
   engine::Ref<Mardel_AeroDynamics> _aeroDynamics;
@@ -49,6 +49,8 @@ class VehicleController : public engine::Component {
   void RotateWhileInAir();
 
  private:
+  // The rigid body, and its drag as the drag on the ground.
+  void TakeBody();
   // The drag eases only in career levels and the city, with the mode's controller there and its
   // brake not held: while the brake is held, the drag stays where the brake put it.
   bool DragEases() const;

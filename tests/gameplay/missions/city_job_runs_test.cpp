@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/pointer.h"
 #include "engine/settings.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/missions/timer.h"
+#include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/missions/typewriter_text.h"
+#include "gameplay/vehicle/mardel_ui_controller.h"
 #include "platform/vehicle/car_controller.h"
 #include "scenes/tables/missions.h"
 #include "support/city_game.h"
@@ -61,6 +64,29 @@ class JobRuns : public testing_support::CityGame {
   bool DriveToSuccess() {
     DriveUntil([&] { return phone().MissionType == 0; });
     return phone().MissionSuccess;
+  }
+  // From rest where the truck was first taken, the accelerator held down for 3 s as a finger
+  // holds it; the speed reached. Whatever a job left on the truck or on play shows here.
+  float PullAway() {
+    if (city().OfferPanel) city().OfferPanel->StopOffers();  // an offer would freeze play
+    const engine::Transform& parked = city().DummyPlayers[0]->transform();
+    city().Korv_Player->transform().set_position(parked.position());
+    city().Korv_Player->transform().set_rotation(parked.rotation());
+    auto body = city().Korv_Player->GetComponent<engine::Rigidbody>();
+    body->set_velocity(engine::Vector3(0.0f));
+    body->set_angularVelocity(engine::Vector3(0.0f));
+    Frames(1);
+    city().Gas->OnPointerDown({});
+    Seconds(3.0);
+    city().Gas->OnPointerUp({});
+    return city().Korv_Player->GetComponent<vehicle::CarController>()->speed;
+  }
+  // The job's time runs out with nobody driving, and Continue is tapped on its result.
+  void FailAndContinue() {
+    game::Timer::Instance->time = 0.01f;
+    Seconds(2.1);
+    ASSERT_FALSE(phone().MissionSuccess);
+    ASSERT_TRUE(Tap(world, "ContinueBtn"));
   }
 };
 
@@ -131,6 +157,32 @@ TEST_F(JobRuns, TheCitysCheckpointJobStartsTheTruckShortOfItsGatesUntilTheCountd
   TakeJob(7, true);
   EXPECT_GT(FromCheckPointStart(), 100.0f);
   EXPECT_FALSE(Held());
+}
+
+// A job's end gives the truck back as it was: a failure, with nobody having driven, and a win,
+// once its gift boxes are closed, leave no hold, brake, drag or slowed play behind.
+TEST_F(JobRuns, AfterAFailedOrAWonJobTheTruckPullsAwayAsItDoesWithoutAJob) {
+  Play();
+  phone().IsAcceptActive = false;
+  GetIn(0);
+  const float free = PullAway();
+  EXPECT_GT(free, 25.0f);
+
+  // A speed job, the coin job, and the jobs that place the truck: at the checkpoints' start and
+  // at the mega ramp.
+  for (const int number : {0, 3, 7, 9}) {
+    SCOPED_TRACE(number);
+    TakeJob(number);
+    FailAndContinue();
+    EXPECT_NEAR(PullAway(), free, 1.0f);
+  }
+
+  TakeJob(3);
+  ASSERT_TRUE(DriveToSuccess());
+  Seconds(4.1);
+  ASSERT_TRUE(Tap(world, "ContinueBtn"));
+  ASSERT_TRUE(Tap(world, "CroseBTN"));
+  EXPECT_NEAR(PullAway(), free, 1.0f);
 }
 
 }  // namespace
