@@ -7,7 +7,7 @@
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "menus/rewards/update_coins.h"
-#include "menus/screens/shown.h"
+#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"

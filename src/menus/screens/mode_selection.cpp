@@ -3,7 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "menus/screens/shown.h"
+#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
