@@ -11,6 +11,7 @@
 #include "menus/screens/wz_ui_mobile_drag.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "scenes/scene_pieces.h"
 #include "scenes/tables/trucks.h"
 #include "services/ads_calling.h"
 
@@ -18,7 +19,6 @@ namespace game::scenes {
 
 namespace {
 
-using engine::GameObject;
 using engine::Ref;
 
 constexpr const char* kTruckByVideoQuestion = "WOULD YOU LIKE TO GET THIS TRUCK?";
@@ -100,20 +100,18 @@ void BuildCarSelection(engine::World& world) {
       ui.Nitro_Bar = StatBar(kit, "Nitro_Bar", "NitroText", "NITRO", ui.NitroText);
     });
     // The arrows and the test drive are named after the fields that hold them.
-    ui.backBtn = Ref<GameObject>(
-        &kit.Button({"backBtn", engine::Bind(cars, &CarSelection::Previous)}, "<")->gameObject());
-    ui.NextBtn = Ref<GameObject>(
-        &kit.Button({"NextBtn", engine::Bind(cars, &CarSelection::Next)}, ">")->gameObject());
+    ui.backBtn =
+        ObjectOf(kit.Button({"backBtn", engine::Bind(cars, &CarSelection::Previous)}, "<"));
+    ui.NextBtn = ObjectOf(kit.Button({"NextBtn", engine::Bind(cars, &CarSelection::Next)}, ">"));
     ui.PlayBtn = kit.Button(HANDLER(cars, PlayBtn), "PLAY");
-    ui.TestDriveBtn = Ref<GameObject>(
-        &kit.Button({"TestDriveBtn", engine::Bind(cars, &CarSelection::TestDrive)}, "TEST DRIVE")
-             ->gameObject());
+    ui.TestDriveBtn = ObjectOf(
+        kit.Button({"TestDriveBtn", engine::Bind(cars, &CarSelection::TestDrive)}, "TEST DRIVE"));
     // Shown only for a locked truck: so is the video unlock inside it.
     ui.BuyButton = kit.Node("BuyButton", [&] {
       kit.Button(HANDLER(cars, BuyPlayer), "BUY");
       ui.playerPrice = kit.Text("playerPrice", "0");
-      ui.WatchVideoBtn = Ref<GameObject>(
-          &kit.Button({"WatchVideoBtn", UnlockByVideo(cars)}, "GET BY VIDEO")->gameObject());
+      ui.WatchVideoBtn =
+          ObjectOf(kit.Button({"WatchVideoBtn", UnlockByVideo(cars)}, "GET BY VIDEO"));
     });
     kit.Button(HANDLER(cars, BackBtn), "BACK");
     cars->InsufficentCoins = kit.Node("InsufficentCoins", kHidden, [&] {
