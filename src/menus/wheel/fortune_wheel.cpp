@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "menus/set_shown.h"
 #include "menus/wheel/fortune_wheel_config.h"
+#include "menus/wheel/prize_table.h"
 #include "menus/wheel/scene_instance.h"
 #include "services/ads_calling.h"
 #include "state/coins.h"
@@ -190,7 +191,7 @@ void FortuneWheel::set_SelectedReward(int index) {
   auto config = FortuneWheelConfig::Instance();
   const size_t at = static_cast<size_t>(_selectReward);
   if (Selectedimage && at < config->AllReward.size()) Selectedimage->sprite = config->AllReward[at];
-  if (_selectReward == 5) {
+  if (Pays(_selectReward, SlicePrize::Kind::FreeSpin)) {
     if (selectedText) selectedText->set_text("Free Spin");
     freeSpin = true;
   } else {

@@ -14,17 +14,6 @@
 
 namespace game::Brisvane {
 
-namespace {
-
-constexpr int kFreeSpinSlice = 5;
-
-bool IsCoinSlice(int slice) {
-  const auto prize = PrizeOf(slice);
-  return prize && prize->kind == SlicePrize::Kind::Coins;
-}
-
-}  // namespace
-
 void FortuneWheel::RefreshCoins() {
   if (updateCoins) updateCoins->UpdateCoinsTexts();
 }
@@ -33,7 +22,7 @@ void FortuneWheel::GivePrize() {
   AnimateWheel(true);
   spinning = false;
   world().log().Info("Selected Rew " + std::to_string(SelectedReward()));
-  if (SelectedReward() == kFreeSpinSlice) AddSpins(1);
+  if (Pays(SelectedReward(), SlicePrize::Kind::FreeSpin)) AddSpins(1);
   RewShow();
   if (spinButton) spinButton->set_interactable(true);
   ChangeAdStatus();
@@ -111,7 +100,7 @@ void FortuneWheel::OffRewPanel() {
 }
 
 void FortuneWheel::RewShowOff() {
-  if (IsCoinSlice(SelectedReward())) {
+  if (Pays(SelectedReward(), SlicePrize::Kind::Coins)) {
     SetShown(CoinsAnim, true);
     return;
   }

@@ -52,4 +52,9 @@ std::optional<SlicePrize> PrizeOf(int slice) {
   return kPrizes[static_cast<size_t>(slice)];
 }
 
+bool Pays(int slice, SlicePrize::Kind kind) {
+  const auto prize = PrizeOf(slice);
+  return prize && prize->kind == kind;
+}
+
 }  // namespace game::Brisvane

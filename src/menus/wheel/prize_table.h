@@ -20,4 +20,7 @@ struct SlicePrize {
 // The prize of a slice; slices past the table win nothing and leave the panel as it was.
 std::optional<SlicePrize> PrizeOf(int slice);
 
+// Whether a slice pays a prize of this kind; a slice past the table pays none.
+bool Pays(int slice, SlicePrize::Kind kind);
+
 }  // namespace game::Brisvane
