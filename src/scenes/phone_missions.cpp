@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/bind.h"
 #include "engine/settings.h"
+#include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/typewriter_text.h"
 #include "scenes/scene_pieces.h"
 #include "scenes/tables/missions.h"
@@ -25,37 +26,9 @@ void FillRecords(PhoneMission& phone) {
     record.MissionTime = row.time;
     record.SpeedReq = row.speedReq;
     record.ShouldPlayerBeInCar = row.inTruck;
-    switch (slot) {
-      case 1:
-      case 2:
-      case 3:
-        record.IsSpeedMission = true;
-        break;
-      case PhoneMission::kCoinJob:
-        record.IsCoinCollectMission = true;
-        record.CoinCollectValueReq = row.required;
-        break;
-      case PhoneMission::kFuelJob:
-        record.IsFuelCollectMission = true;
-        record.FuelCollectValueReq = row.required;
-        break;
-      case PhoneMission::kTrashBagJob:
-        record.IsTrashBagCollectMission = true;
-        record.TrashBagCollectValueReq = row.required;
-        break;
-      case PhoneMission::kCheckPointJob:
-        record.IsCheckPointCollectMission = true;
-        record.CheckPointCollectValueReq = row.required;
-        break;
-      case PhoneMission::kStuntJob:
-        record.IsStuntMission = true;
-        record.StuntsValueReq = row.required;
-        break;
-      default:  // the dustbin jobs
-        record.IsParkingMission = true;
-        record.ParkingValueReq = row.required;
-        break;
-    }
+    const MissionSlot& fixed = SlotOf(slot);
+    record.*fixed.kind = true;
+    if (fixed.required) record.*fixed.required = row.required;  // the speed jobs have no count
   }
 }
 

@@ -9,10 +9,12 @@
 
 namespace game {
 
-// What a job's slot decides, beyond its record: the counter the pick-ups raise and the record's
-// count it must reach (none for the speed jobs, whose goal is the truck's speed), the HUD icon and
-// whether it animates, and the event logged at the start.
+// What a job's slot decides, beyond its record: the record's kind flag, which only the scene sets,
+// the counter the pick-ups raise and the record's count it must reach (none for the speed jobs,
+// whose goal is the truck's speed), the HUD icon and whether it animates, and the event logged at
+// the start.
 struct MissionSlot {
+  bool MissionsData::*kind;
   int PhoneMission::*counter;
   int MissionsData::*required;
   engine::Sprite Timer::*icon;
@@ -21,23 +23,25 @@ struct MissionSlot {
 };
 
 inline const std::array<MissionSlot, PhoneMission::kRecords> kMissionSlots = {{
-    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
-    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
-    {nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
-    {&PhoneMission::CoinCollectValue, &MissionsData::CoinCollectValueReq, &Timer::coinSprite, true,
-     "ZR_Mission_Accept_COIN"},
-    {&PhoneMission::FuelsCollectValue, &MissionsData::FuelCollectValueReq, &Timer::fuelSprite, true,
-     "ZR_Mission_Accept_FUEL"},
-    {&PhoneMission::TrashBagCollectValue, &MissionsData::TrashBagCollectValueReq,
-     &Timer::garbageSprite, true, "ZR_Mission_Accept_TrashCollect"},
-    {&PhoneMission::ParkingValue, &MissionsData::ParkingValueReq, &Timer::dustbinSprite, true,
-     "ZR_Mission_Accept_DustbinThrow"},
-    {&PhoneMission::CheckPointCollectValue, &MissionsData::CheckPointCollectValueReq,
-     &Timer::checkPointSprite, true, "ZR_Mission_Accept_CHECKPOINT"},
-    {&PhoneMission::ParkingValue, &MissionsData::ParkingValueReq, &Timer::dustbinSprite, true,
-     "ZR_Mission_Accept_Dustbin"},
-    {&PhoneMission::StuntsValue, &MissionsData::StuntsValueReq, &Timer::StuntSprite, false,
-     "ZR_Mission_Accept_MEGARAMP"},
+    {&MissionsData::IsSpeedMission, nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {&MissionsData::IsSpeedMission, nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {&MissionsData::IsSpeedMission, nullptr, nullptr, nullptr, false, "ZR_Mission_Accept_SPEED"},
+    {&MissionsData::IsCoinCollectMission, &PhoneMission::CoinCollectValue,
+     &MissionsData::CoinCollectValueReq, &Timer::coinSprite, true, "ZR_Mission_Accept_COIN"},
+    {&MissionsData::IsFuelCollectMission, &PhoneMission::FuelsCollectValue,
+     &MissionsData::FuelCollectValueReq, &Timer::fuelSprite, true, "ZR_Mission_Accept_FUEL"},
+    {&MissionsData::IsTrashBagCollectMission, &PhoneMission::TrashBagCollectValue,
+     &MissionsData::TrashBagCollectValueReq, &Timer::garbageSprite, true,
+     "ZR_Mission_Accept_TrashCollect"},
+    {&MissionsData::IsParkingMission, &PhoneMission::ParkingValue, &MissionsData::ParkingValueReq,
+     &Timer::dustbinSprite, true, "ZR_Mission_Accept_DustbinThrow"},
+    {&MissionsData::IsCheckPointCollectMission, &PhoneMission::CheckPointCollectValue,
+     &MissionsData::CheckPointCollectValueReq, &Timer::checkPointSprite, true,
+     "ZR_Mission_Accept_CHECKPOINT"},
+    {&MissionsData::IsParkingMission, &PhoneMission::ParkingValue, &MissionsData::ParkingValueReq,
+     &Timer::dustbinSprite, true, "ZR_Mission_Accept_Dustbin"},
+    {&MissionsData::IsStuntMission, &PhoneMission::StuntsValue, &MissionsData::StuntsValueReq,
+     &Timer::StuntSprite, false, "ZR_Mission_Accept_MEGARAMP"},
 }};
 
 // The slot of a running or offered job; callers check the number is 1 to 10.
