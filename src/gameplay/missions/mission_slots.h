@@ -44,6 +44,11 @@ inline const std::array<MissionSlot, PhoneMission::kRecords> kMissionSlots = {{
      &Timer::StuntSprite, false, "ZR_Mission_Accept_MEGARAMP"},
 }};
 
+// Slots 1 to 3: the jobs whose goal is the truck's speed.
+inline bool IsSpeedJob(int missionType) {
+  return missionType >= 1 && missionType <= 3;
+}
+
 // The slot of a running or offered job; callers check the number is 1 to 10.
 inline const MissionSlot& SlotOf(int missionType) {
   return kMissionSlots[static_cast<size_t>(missionType - 1)];

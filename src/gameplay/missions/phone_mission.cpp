@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/missions/markers_shown.h"
+#include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/missions/typewriter_text.h"
 #include "gameplay/world/fuel_tank.h"
@@ -83,7 +84,7 @@ void PhoneMission::Ring() {
   play::SetText(ObjectiveText, record.MissionDescription);
   play::SetShown(PhonePanel, true);
   MissionType = n + 1;
-  if (n <= 2) CanCheckMission = false;  // a speed job
+  if (IsSpeedJob(MissionType)) CanCheckMission = false;
   IsAcceptActive = false;
 }
 

@@ -37,7 +37,7 @@ void PhoneMission::TestGoal() {
 
 bool PhoneMission::GoalReached(int missionType) {
   const MissionsData& record = *Record(missionType);
-  if (missionType <= 3) {
+  if (IsSpeedJob(missionType)) {
     // Speed is not tested in the open world.
     if (modeNumber == kOpenWorldMode) return false;
     const engine::Ref<engine::GameObject> truck = DrivenTruck();

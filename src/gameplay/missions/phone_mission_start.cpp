@@ -12,14 +12,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsSpeedJob(int missionType) {
-  return missionType >= 1 && missionType <= 3;
-}
-
-}  // namespace
-
 void PhoneMission::StartMission() {
   const bool inTruck = ShouldPlayerBeInCar();
   if (inTruck) BoardTruck();
