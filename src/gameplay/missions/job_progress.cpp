@@ -1,11 +1,13 @@
 #include "gameplay/missions/job_progress.h"
 
-#include <string>
-
 #include "gameplay/missions/timer.h"
 #include "gameplay/shown.h"
 
 namespace game {
+
+std::string ProgressText(int count, int required) {
+  return std::to_string(count) + " / " + std::to_string(required);
+}
 
 bool CountForJob(int missionType, int PhoneMission::*counter, int MissionsData::*required,
                  bool countWithoutHud) {
@@ -16,9 +18,7 @@ bool CountForJob(int missionType, int PhoneMission::*counter, int MissionsData::
   const MissionsData* record = phone->Record(missionType);
   if (!record) return false;
   const int count = ++((*phone).*counter);
-  if (hud)
-    play::SetText(hud->GenericObjectiveText,
-                  std::to_string(count) + " / " + std::to_string(record->*required));
+  if (hud) play::SetText(hud->GenericObjectiveText, ProgressText(count, record->*required));
   return true;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "gameplay/missions/missions_data.h"
 #include "gameplay/missions/phone_mission.h"
 
 namespace game {
+
+// A job's count on its HUD against what it needs: "3 / 6".
+std::string ProgressText(int count, int required);
 
 // What a pick-up does for the running phone job: when the job is of `missionType`, the job's
 // counter rises by one and its HUD shows the new count against the record's requirement

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/missions/job_progress.h"
 #include "gameplay/missions/markers_shown.h"
 #include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/phone_mission.h"
@@ -56,9 +57,7 @@ void PhoneMission::Mission7PartialComplete() {
   play::SetShown(mission7ParkingPoints, true);
   IsMission7PartialComplete = true;
   if (!timer) return;
-  if (timer->GenericObjectiveText)
-    timer->GenericObjectiveText->set_text(std::to_string(ParkingValue) + " / " +
-                                          std::to_string(Mission7.ParkingValueReq));
+  play::SetText(timer->GenericObjectiveText, ProgressText(ParkingValue, Mission7.ParkingValueReq));
   play::SetText(timer->Description, "THROW GARBAGE AT GARBAGE SITE");
 }
 
