@@ -1,5 +1,6 @@
 #include "gameplay/missions/job_progress.h"
 
+#include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/timer.h"
 #include "gameplay/shown.h"
 
@@ -9,16 +10,17 @@ std::string ProgressText(int count, int required) {
   return std::to_string(count) + " / " + std::to_string(required);
 }
 
-bool CountForJob(int missionType, int PhoneMission::*counter, int MissionsData::*required,
-                 bool countWithoutHud) {
+bool CountForJob(int missionType, bool countWithoutHud) {
   const engine::Ref<PhoneMission> phone = PhoneMission::Instance;
   const engine::Ref<Timer> hud = Timer::Instance;
   if (!phone || (!hud && !countWithoutHud)) return false;
   if (phone->MissionType != missionType) return false;
   const MissionsData* record = phone->Record(missionType);
   if (!record) return false;
-  const int count = ++((*phone).*counter);
-  if (hud) play::SetText(hud->GenericObjectiveText, ProgressText(count, record->*required));
+  const MissionSlot& slot = SlotOf(missionType);
+  if (!slot.counter) return false;
+  const int count = ++((*phone).*slot.counter);
+  if (hud) play::SetText(hud->GenericObjectiveText, ProgressText(count, record->*slot.required));
   return true;
 }
 

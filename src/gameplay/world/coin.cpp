@@ -19,8 +19,7 @@ void Coin::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other) || SaveData::CurrentMode != kCityMode) return;
   const engine::Ref<CityController> city = CityController::instance;
   if (!city) return;
-  CountForJob(PhoneMission::kCoinJob, &PhoneMission::CoinCollectValue,
-              &MissionsData::CoinCollectValueReq);
+  CountForJob(PhoneMission::kCoinJob);
   city->CoinCollect(kCityCoinValue);
   Invoke("On", kComeBackSeconds);
   Hide();

@@ -36,7 +36,7 @@ void Dustbin::OnTriggerEnter(engine::Collider& other) {
   if (Timer::Instance &&
       (job == PhoneMission::kDustbinJob || job == PhoneMission::kDustbinThenSiteJob)) {
     PlayDustbin();
-    CountForJob(job, &PhoneMission::ParkingValue, &MissionsData::ParkingValueReq);
+    CountForJob(job);
     city->DustbinReached();
   }
   Hide();

@@ -13,8 +13,7 @@ namespace game {
 void FuelPick::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   // Without the job's HUD the count still rises.
-  CountForJob(PhoneMission::kFuelJob, &PhoneMission::FuelsCollectValue,
-              &MissionsData::FuelCollectValueReq, true);
+  CountForJob(PhoneMission::kFuelJob, true);
   PlayEffect(HitParticle);
   if (SoundManager::instance) SoundManager::instance->PlayFuelSfx();
   if (const engine::Ref<FuelTank> tank = FuelTank::instance) {

@@ -47,8 +47,7 @@ void PassPoint::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CheckPoint::CountForJob() {
-  game::CountForJob(PhoneMission::kCheckPointJob, &PhoneMission::CheckPointCollectValue,
-                    &MissionsData::CheckPointCollectValueReq);
+  game::CountForJob(PhoneMission::kCheckPointJob);
 }
 
 void CheckPoint::PassedOutsideALevel() {
@@ -56,8 +55,7 @@ void CheckPoint::PassedOutsideALevel() {
 }
 
 void StuntPoint::CountForJob() {
-  game::CountForJob(PhoneMission::kStuntJob, &PhoneMission::StuntsValue,
-                    &MissionsData::StuntsValueReq);
+  game::CountForJob(PhoneMission::kStuntJob);
 }
 
 // In the city a stunt point cheers and pays 10 coins.

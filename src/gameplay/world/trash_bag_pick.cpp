@@ -19,9 +19,7 @@ void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
     if (const engine::Ref<CareerController> career = CareerController::instance)
       career->TrashCollected();
   // A bag counts for a trash-bag job also in a scene without the job's HUD.
-  if (mode == kCity)
-    CountForJob(PhoneMission::kTrashBagJob, &PhoneMission::TrashBagCollectValue,
-                &MissionsData::TrashBagCollectValueReq, true);
+  if (mode == kCity) CountForJob(PhoneMission::kTrashBagJob, true);
   PlayHitEffect();
   if (SoundManager::instance) SoundManager::instance->PlayGarbageSfx();
   Hide();
