@@ -59,8 +59,8 @@ TEST_F(CareerObjectives, EachDustbinOfLevelOneHasItsMomentAndTheThirdCompletes) 
 
 TEST_F(CareerObjectives, LevelTwosThirdDustbinOpensTheSiteAndTheSiteCompletesIt) {
   PlayCareer(2);
-  career().ObjectiveOk();
   const int before = InterstitialRequests();
+  career().ObjectiveOk();
   EXPECT_EQ(InterstitialRequests() - before, 0);  // the start briefing asks for none
   for (int bin = 0; bin < 2; ++bin) {
     Dustbin();
