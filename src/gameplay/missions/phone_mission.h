@@ -60,6 +60,8 @@ class PhoneMission : public engine::Component {
   static constexpr float kLowFuel = 30.0f, kFuelTopUp = 15.0f;
   static constexpr int kLowHealth = 3, kHealthTopUp = 3;
   static constexpr int kCityMode = 3, kOpenWorldMode = 1;
+  // An offer due within kDueOfferSeconds waits kOfferPutOffSeconds more (PutOffDueOffer).
+  static constexpr float kDueOfferSeconds = 15.0f, kOfferPutOffSeconds = 15.0f;
 
   static engine::StaticRef<PhoneMission> Instance;
 
@@ -116,6 +118,11 @@ class PhoneMission : public engine::Component {
 
   void StopMission() { IsMissionTimer = false; }
   void ResumeMission() { IsMissionTimer = true; }
+  // The city's repair, its speed camera and a video refill each give the player a breather
+  // before a ring that is nearly due.
+  void PutOffDueOffer() {
+    if (MissionTime <= kDueOfferSeconds) MissionTime += kOfferPutOffSeconds;
+  }
   void ResetProperties(ResetOptions options);
   // Whether the offered or running job needs the truck; true with no job.
   bool ShouldPlayerBeInCar() const;

@@ -191,8 +191,6 @@ class CityController : public engine::Component {
   static constexpr float kDustbinSlowScale = 0.01f;
   static constexpr float kStuntPlacementHoldSeconds = 0.2f;
   static constexpr float kStuntPlacementLockSeconds = 2.0f;
-  // A repair gives a phone offer due within kOfferTopUpAt seconds kOfferTopUp more.
-  static constexpr float kOfferTopUpAt = 15.0f, kOfferTopUp = 15.0f;
   // The job countdown's end: the driving views and controls are back.
   void CountDownComplete();
   // The mega-ramp job: the truck to StuntMissionPos, held for a moment, the reset button locked

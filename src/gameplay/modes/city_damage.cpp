@@ -104,8 +104,7 @@ void CityController::RepairCar() {
   Hold(Korv_Player, false);
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
   ResetKorvInput();
-  if (phoneMission && phoneMission->MissionTime <= kOfferTopUpAt)
-    phoneMission->MissionTime += kOfferTopUp;
+  if (phoneMission) phoneMission->PutOffDueOffer();
   // A low tank gets a little fuel; the gauge shows it at its next change.
   if (fuelTank && fuelTank->currentFuel <= kRepairFuelLow) fuelTank->currentFuel += kRepairFuel;
   if (repairIconAnim && repairIconAnim->IsPlaying()) repairIconAnim->Pause();

@@ -14,9 +14,6 @@ namespace game {
 
 namespace {
 constexpr const char* kUnit = " KM/H";
-// The phone's offer clock, held while the panel is up, gets this much when it is nearly out.
-constexpr float kPhoneTimeTopUpBelow = 15.0f;
-constexpr float kPhoneTimeTopUp = 15.0f;
 }  // namespace
 
 void CityController::SetSpeedText(float speed, bool isSpeed) {
@@ -41,8 +38,7 @@ void CityController::SetSpeedText(float speed, bool isSpeed) {
   IsPaused = true;
   if (phoneMission) {
     phoneMission->IsMissionTimer = false;
-    if (phoneMission->MissionTime <= kPhoneTimeTopUpBelow)
-      phoneMission->MissionTime += kPhoneTimeTopUp;
+    phoneMission->PutOffDueOffer();
   }
 }
 

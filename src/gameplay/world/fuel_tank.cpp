@@ -171,7 +171,7 @@ void FuelTank::VideoRewarded() {
 
 void FuelTank::RefillFuelByVideo() {
   if (phoneMission) {
-    if (phoneMission->MissionTime <= kPhoneTimeLow) phoneMission->MissionTime += kPhoneTimeTopUp;
+    phoneMission->PutOffDueOffer();
     RestartOfferClock();
   }
   if (InCity() && CityController && CityController->Korv_Player)

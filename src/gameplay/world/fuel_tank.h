@@ -25,8 +25,7 @@ class FuelTank : public engine::Component {
   static constexpr float kEmptyTimeScale = 0.1f, kBannerTimeScale = 0.02f;
   static constexpr double kBannerDelaySeconds = 1.0, kBannerSeconds = 3.0;  // real time
   static constexpr float kFillDelaySeconds = 1.0f, kFillSeconds = 5.0f;     // unscaled
-  // What the video refill gives the phone's clock and the truck when they are low.
-  static constexpr float kPhoneTimeLow = 15.0f, kPhoneTimeTopUp = 15.0f;
+  // What the video refill gives the truck when it is low.
   static constexpr int kHealthLow = 3, kHealthTopUp = 3;
 
   // The scene's tank; set at start.
