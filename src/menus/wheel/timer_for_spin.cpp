@@ -42,9 +42,9 @@ void TimerForSpin::Step() {
     ActivateFreeSpin();
     return;
   }
-  ShowText("Next Free Spin: " + engine::ZeroPadded(remainingTime.Hours(), 1) + ":" +
-           engine::ZeroPadded(remainingTime.Minutes(), 2) + ":" +
-           engine::ZeroPadded(remainingTime.Seconds(), 2));
+  // The hours unpadded ("9:05:00"), the minutes and seconds as every clock on screen.
+  ShowText("Next Free Spin: " + std::to_string(remainingTime.Hours()) + ":" +
+           engine::ClockText(remainingTime.Minutes(), remainingTime.Seconds()));
   isSpinActivated = false;
 }
 
