@@ -63,9 +63,8 @@ void Wedge(SceneKit& kit, int k) {
                            OnCircle(kRadius, SliceMiddle(k)),
                            OnCircle(kRadius, SliceMiddle(k) + half)};
         part->valueText = kit.Text("valueText", "");
-        part->valueText->transform().set_localPosition({OnCircle(0.6f * kRadius, SliceMiddle(k)).x,
-                                                        OnCircle(0.6f * kRadius, SliceMiddle(k)).y,
-                                                        0.0f});
+        const Vector2 label = OnCircle(0.6f * kRadius, SliceMiddle(k));
+        part->valueText->transform().set_localPosition({label.x, label.y, 0.0f});
       });
 }
 
