@@ -200,6 +200,32 @@ TEST_F(Wheel, EachSlicePaysItsPrizeAndTheDoublingAddsTwiceAsMuchAgain) {
   EXPECT_EQ(game::SaveData::Coins.Get(), 0);
 }
 
+// While the disc turns, the slice under the pointer is named as the slices are labelled; the
+// free-spin slice by name, since its number is not a prize.
+TEST_F(Wheel, TheSliceUnderThePointerIsNamedWhileTheDiscTurns) {
+  struct Case {
+    int slice;
+    const char* text;
+    bool freeSpin;
+  };
+  const Case cases[] = {{0, "200", false},
+                        {1, "2,500", false},
+                        {3, "0", false},
+                        {5, "Free Spin", true},
+                        {7, "500", false}};
+  wheel().spinning = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slice);
+    wheel().set_SelectedReward(c.slice);
+    EXPECT_EQ(TextOf(world, "selectedText"), c.text);
+    EXPECT_EQ(wheel().freeSpin, c.freeSpin);
+    EXPECT_EQ(wheel().Selectedimage->sprite, config().AllReward[static_cast<size_t>(c.slice)]);
+  }
+  wheel().spinning = false;
+  wheel().set_SelectedReward(5);
+  EXPECT_EQ(TextOf(world, "selectedText"), "");
+}
+
 TEST_F(Wheel, TheDoublingIsOfferedByVideoAndLeavesThePanelOpen) {
   game::SaveData::Coins = 0;
   wheel()._selectReward = 1;
