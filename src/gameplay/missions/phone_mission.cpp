@@ -22,30 +22,13 @@ namespace {
 // Slot 1 to 10 of a phone, const or not.
 template <class Phone>
 auto RecordOf(Phone& phone, int missionType) -> decltype(&phone.Mission1) {
-  switch (missionType) {
-    case 1:
-      return &phone.Mission1;
-    case 2:
-      return &phone.Mission2;
-    case 3:
-      return &phone.Mission3;
-    case 4:
-      return &phone.Mission4;
-    case 5:
-      return &phone.Mission5;
-    case 6:
-      return &phone.Mission6;
-    case 7:
-      return &phone.Mission7;
-    case 8:
-      return &phone.Mission8;
-    case 9:
-      return &phone.Mission9;
-    case 10:
-      return &phone.Mission10;
-    default:
-      return nullptr;
-  }
+  static constexpr MissionsData PhoneMission::*kBySlot[PhoneMission::kRecords] = {
+      &PhoneMission::Mission1, &PhoneMission::Mission2, &PhoneMission::Mission3,
+      &PhoneMission::Mission4, &PhoneMission::Mission5, &PhoneMission::Mission6,
+      &PhoneMission::Mission7, &PhoneMission::Mission8, &PhoneMission::Mission9,
+      &PhoneMission::Mission10};
+  if (missionType < 1 || missionType > PhoneMission::kRecords) return nullptr;
+  return &(phone.*kBySlot[missionType - 1]);
 }
 
 bool IsRecordNumber(int n) {
