@@ -153,6 +153,8 @@ class PhoneMission : public engine::Component {
   bool GoalReached(int missionType);
   void Mission7PartialComplete();
   void MissionSucces();
+  // The result's pop-up with the won or the failed heading, and the result panel's two lines.
+  void ShowResultTitle(bool won, const char* title, const char* line);
   void SetUpJobHud(int missionType, const MissionsData& record);
   void ShowJobMarkers(int missionType, const MissionsData& record);
   void TopUpFuel();

@@ -76,26 +76,14 @@ void PhoneMission::MissionFail() {
   time().set_timeScale(kResultTimeScale);
   ResetProperties(kAllButOfferTime);
   if (InCity()) SetCityPaused(true);
-  play::SetShown(MissionCompleteTitle, false);
-  play::SetShown(MissionFailTitle, true);
-  play::SetText(TitleMissionText, "OOPS!");
-  play::SetText(DescriptMissionText, "MISSION FAILED, BETTER LUCK NEXT TIME");
   play::SetShown(CoinsRewardPanel, false);
-  play::SetShown(MissionCompleteTitleText, false);
-  play::SetShown(MissionFailTitleText, true);
-  play::SetShown(MissionTitlePanel, true);
+  ShowResultTitle(false, "OOPS!", "MISSION FAILED, BETTER LUCK NEXT TIME");
   StartCoroutine(DelayFail());
 }
 
 engine::Routine PhoneMission::DelayComplete() {
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  play::SetShown(MissionCompleteTitle, true);
-  play::SetShown(MissionFailTitle, false);
-  play::SetText(TitleMissionText, "CONGRATULATIONS!");
-  play::SetText(DescriptMissionText, "MISSION COMPLETED SUCCESSFULLY.");
-  play::SetShown(MissionFailTitleText, false);
-  play::SetShown(MissionCompleteTitleText, true);
-  play::SetShown(MissionTitlePanel, true);
+  ShowResultTitle(true, "CONGRATULATIONS!", "MISSION COMPLETED SUCCESSFULLY.");
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
   play::SetShown(Confetti, false);
   play::SetShown(MissionStatusPanel, true);
@@ -108,6 +96,16 @@ engine::Routine PhoneMission::DelayComplete() {
   ShowBigBanner();
   engine::AudioListener::set_volume(0.0f);
   analytics::Analytics::Of(world()).LogEvent("ZR_Mission_SUCCESS");
+}
+
+void PhoneMission::ShowResultTitle(bool won, const char* title, const char* line) {
+  play::SetShown(MissionCompleteTitle, won);
+  play::SetShown(MissionFailTitle, !won);
+  play::SetText(TitleMissionText, title);
+  play::SetText(DescriptMissionText, line);
+  play::SetShown(MissionCompleteTitleText, won);
+  play::SetShown(MissionFailTitleText, !won);
+  play::SetShown(MissionTitlePanel, true);
 }
 
 engine::Routine PhoneMission::DelayFail() {
