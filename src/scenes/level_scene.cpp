@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "scenes/game_layers.h"
 #include "scenes/level_trucks.h"
+#include "scenes/scene_pieces.h"
 
 namespace game::scenes {
 
@@ -34,7 +35,7 @@ void Hud(SceneKit& kit, const Ref<CareerController>& career) {
       auto heart = [&](const char* name) {
         auto image = kit.Image(name);
         image->sprite = {"Heart", {}};
-        return Ref<GameObject>(&image->gameObject());
+        return ObjectOf(image);
       };
       career->Heart1 = heart("Heart1");
       career->Heart2 = heart("Heart2");
@@ -48,11 +49,11 @@ void Hud(SceneKit& kit, const Ref<CareerController>& career) {
     auto jump =
         kit.Button({"JumpCar", engine::Bind(career, &CareerController::CarJump)}, "JUMP",
                    [&] { career->Counter = kit.Text("Counter", std::to_string(career->count)); });
-    career->JumpCar = Ref<GameObject>(&jump->gameObject());
+    career->JumpCar = ObjectOf(jump);
     kit.Button(HANDLER(career, RadioBtn), "RADIO");
     auto enter =
         kit.Button({"CarEnterBtn", engine::Bind(career, &CareerController::CarEnter)}, "GET IN");
-    career->CarEnterBtn = Ref<GameObject>(&enter->gameObject());
+    career->CarEnterBtn = ObjectOf(enter);
     career->CarEnterBtn->SetActive(false);
     auto pause = kit.Button(HANDLER(career, PauseBtn), "PAUSE");
     career->CoinPick = PopUp(kit, "CoinPick", "+10");
@@ -89,8 +90,8 @@ void ResultPanels(SceneKit& kit, const Ref<CareerController>& career) {
         kit.Button({"DoubleRewardBtn", engine::Bind(career, &CareerController::DoubleRewardButton)},
                    "2X COINS");
     auto skip = kit.Button({"SkipBtn", {}}, "SKIP");
-    career->DoubleRewardBtn = engine::Ref<GameObject>(&doubled->gameObject());
-    career->SkipBtn = engine::Ref<GameObject>(&skip->gameObject());
+    career->DoubleRewardBtn = ObjectOf(doubled);
+    career->SkipBtn = ObjectOf(skip);
     career->SkipMenu = kit.Node("SkipMenu", kHidden, [&] {
       kit.Button(HANDLER(career, NextBtn), "NEXT");
       kit.Button(HANDLER(career, RestartBtn), "RESTART");
@@ -126,7 +127,7 @@ LevelScene BuildLevelScene(SceneKit& kit, bool camShake) {
   s.career->Players = LevelTrucks();
 
   s.camera = KorvCamera(kit);
-  s.career->Korv_Camera = engine::Ref<GameObject>(&s.camera.rig->gameObject());
+  s.career->Korv_Camera = ObjectOf(s.camera.rig);
   s.career->Korv_Camera->SetActive(false);
   s.manager = VehicleControllers(kit, s.camera, camShake);
   s.career->hud = kit.Object<navigation::HUDNavigationSystem>("hud");
