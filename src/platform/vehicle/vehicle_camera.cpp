@@ -54,7 +54,7 @@ void VehicleCamera::LateUpdate() {
       break;
   }
   // The rig decides the view; its camera, on the rig or below it (under a shake), shows it.
-  if (auto camera = GetComponentInChildren<engine::Camera>()) camera->fieldOfView = fieldOfView;
+  if (const auto& camera = camera_.GetInChildren(gameObject())) camera->fieldOfView = fieldOfView;
 }
 
 void VehicleCamera::Chase(const CarController& car) {

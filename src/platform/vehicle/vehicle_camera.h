@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/component_cache.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 
 namespace vehicle {
 
@@ -46,6 +48,7 @@ class VehicleCamera : public engine::Component {
   float yaw_ = 0.0f;
   bool placed_ = false;
   bool cinematic_spot_ = false;
+  engine::ComponentCache<engine::Camera> camera_;  // looked up every late frame
 };
 
 }  // namespace vehicle
