@@ -68,12 +68,12 @@ TEST(CareerCameraRig, ARigWithoutItsPartsIsLeftAlone) {
     SCOPED_TRACE(withCamera);
     engine::World world;
     game::SaveData::CurrentMode = 0;
+    Ref<game::CareerController> career;
     Ref<game::CameraConfig> config;
     Ref<game::TruckEngineSound> sound;
     {
       engine::World::BuildScope scope(world);
-      auto career =
-          world.CreateGameObject("CareerController")->AddComponent<game::CareerController>();
+      career = world.CreateGameObject("CareerController")->AddComponent<game::CareerController>();
       career->set_enabled(false);
       career->Korv_Camera = world.CreateGameObject("Korv_Camera");
       // The listener sits on the rig's only child, not below it.
@@ -88,6 +88,11 @@ TEST(CareerCameraRig, ARigWithoutItsPartsIsLeftAlone) {
     world.StepFrames(2);
     EXPECT_FALSE(sound->audioListener);
     EXPECT_TRUE(sound->sourcesCreated());
+    // The framing needs only the rig's camera component, not the camera below it.
+    if (withCamera) {
+      EXPECT_FLOAT_EQ(career->Korv_Camera->GetComponent<vehicle::VehicleCamera>()->chaseHeight,
+                      config->cameraHeight);
+    }
   }
 }
 
