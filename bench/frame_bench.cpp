@@ -62,7 +62,7 @@ void BM_UnloadOf10000ObjectsAgainstFreeingThem(benchmark::State& state) {
     for (int i = 0; i < kObjects; ++i) w.CreateGameObject("Crate")->AddComponent<Ticker>();
   });
   world.RegisterScene("Empty", [](engine::World&) {});
-  std::vector<double> engine_ns, floor_ns, ratios;
+  bench::Rounds rounds;
   for (auto _ : state) {
     state.PauseTiming();
     world.LoadScene("City");
@@ -76,16 +76,11 @@ void BM_UnloadOf10000ObjectsAgainstFreeingThem(benchmark::State& state) {
     const auto t1 = Clock::now();
     plain.clear();
     const auto t2 = Clock::now();
-    const double e = std::chrono::duration<double, std::nano>(t1 - t0).count();
-    const double f = std::chrono::duration<double, std::nano>(t2 - t1).count();
-    engine_ns.push_back(e);
-    floor_ns.push_back(f);
-    ratios.push_back(e / f);
+    rounds.Add(std::chrono::duration<double, std::nano>(t1 - t0).count(),
+               std::chrono::duration<double, std::nano>(t2 - t1).count());
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
-  state.counters["engine_ns"] = bench::Median(engine_ns);
-  state.counters["floor_ns"] = bench::Median(floor_ns);
-  state.counters["ratio"] = bench::Median(ratios);
+  rounds.Report(state);
 }
 BENCHMARK(BM_UnloadOf10000ObjectsAgainstFreeingThem)
     ->UseManualTime()

@@ -21,27 +21,40 @@ inline double Median(std::vector<double> values) {
   return *mid;
 }
 
+// The rounds' times of a piece of engine work and of its floor, reported as the counters above.
+class Rounds {
+ public:
+  void Add(double engineNs, double floorNs) {
+    engine_ns_.push_back(engineNs);
+    floor_ns_.push_back(floorNs);
+    ratios_.push_back(floorNs > 0.0 ? engineNs / floorNs : 0.0);
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["engine_ns"] = Median(engine_ns_);
+    state.counters["floor_ns"] = Median(floor_ns_);
+    state.counters["ratio"] = Median(ratios_);
+  }
+
+ private:
+  std::vector<double> engine_ns_, floor_ns_, ratios_;
+};
+
 // `calls` calls of each per round; pick enough that a round lasts some microseconds.
 template <class Engine, class Floor>
 void SideBySide(benchmark::State& state, int calls, Engine&& engine, Floor&& floor) {
   using Clock = std::chrono::steady_clock;
-  std::vector<double> engine_ns, floor_ns, ratios;
+  Rounds rounds;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     for (int i = 0; i < calls; ++i) engine();
     const auto t1 = Clock::now();
     for (int i = 0; i < calls; ++i) floor();
     const auto t2 = Clock::now();
-    const double e = std::chrono::duration<double, std::nano>(t1 - t0).count() / calls;
-    const double f = std::chrono::duration<double, std::nano>(t2 - t1).count() / calls;
-    engine_ns.push_back(e);
-    floor_ns.push_back(f);
-    ratios.push_back(f > 0.0 ? e / f : 0.0);
+    rounds.Add(std::chrono::duration<double, std::nano>(t1 - t0).count() / calls,
+               std::chrono::duration<double, std::nano>(t2 - t1).count() / calls);
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
-  state.counters["engine_ns"] = Median(engine_ns);
-  state.counters["floor_ns"] = Median(floor_ns);
-  state.counters["ratio"] = Median(ratios);
+  rounds.Report(state);
 }
 
 }  // namespace bench
