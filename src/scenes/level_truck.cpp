@@ -8,6 +8,7 @@
 #include "gameplay/vehicle/player_stats.h"
 #include "gameplay/vehicle/truck_engine_sound.h"
 #include "gameplay/vehicle/vehicle_controller.h"
+#include "gameplay/world/player_tags.h"
 #include "scenes/game_layers.h"
 #include "scenes/scene_kit.h"
 
@@ -18,7 +19,6 @@ namespace {
 using engine::Ref;
 using engine::Vector3;
 
-constexpr const char* kPlayerTag = "Player";
 constexpr float kCabShare = 0.35f;  // of the body's length, at the front
 
 // The rig's body box split in two: the cab in front, on the truck's root, and the load body

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "gameplay/vehicle/vehicle_controller.h"
 #include "gameplay/vehicle/vehicle_controller_manager.h"
+#include "gameplay/world/player_tags.h"
 #include "platform/vehicle/car_controller.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 namespace {
 // The truck and its parts carry the tag; the zone looks at the touching collider's own object.
 bool IsPlayer(const engine::Collider& other) {
-  return other.gameObject().CompareTag("Player");
+  return other.gameObject().CompareTag(kPlayerTag);
 }
 }  // namespace
 

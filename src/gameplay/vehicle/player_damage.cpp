@@ -2,6 +2,7 @@
 
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
+#include "gameplay/world/player_tags.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/save_data.h"
 
@@ -14,8 +15,8 @@ PlayerDamage::PlayerDamage() {
 void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
   const int mode = SaveData::CurrentMode;
   if (mode == 0 || mode == 2) return;
-  if (collision.gameObject &&
-      (collision.gameObject->CompareTag("Player") || collision.gameObject->CompareTag("NoDamage")))
+  if (collision.gameObject && (collision.gameObject->CompareTag(kPlayerTag) ||
+                               collision.gameObject->CompareTag("NoDamage")))
     return;
   // A phone job never costs the truck its health.
   if (PhoneMission::Instance && PhoneMission::Instance->CanCheckMission) return;
