@@ -41,13 +41,6 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
   if (button) button->set_interactable(on);
 }
 
-// A delayed call by name to a method of the controller.
-void Later(CityController& city, const char* name, void (CityController::*method)(),
-           float seconds) {
-  if (!city.HasMethod(name)) city.RegisterMethod(name, [&city, method] { (city.*method)(); });
-  city.Invoke(name, seconds);
-}
-
 // An interstitial on every second press: the counter starts at 1 and rises at every press.
 void CountPress(CityController& city, int& presses) {
   if (presses % 2 == 0) city.ShowInterstitial();
@@ -135,8 +128,8 @@ void CityController::StuntSpawnBtn() {
   SetInteractable(ButtonOf(StuntSpawn), false);
   CancelInvoke("OffStunt");
   CancelInvoke("OnStuntBtn");
-  Later(*this, "OffStunt", &CityController::OffStunt, kRampSeconds);
-  Later(*this, "OnStuntBtn", &CityController::OnStuntBtn, kRampLockSeconds);
+  Invoke("OffStunt", kRampSeconds);
+  Invoke("OnStuntBtn", kRampLockSeconds);
   UseCountedAid(count, Counter, nullptr);
 }
 

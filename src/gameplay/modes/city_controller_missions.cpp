@@ -21,10 +21,14 @@ engine::Ref<engine::Rigidbody> BodyOf(const engine::Ref<engine::GameObject>& tru
 
 }  // namespace
 
+// Every delayed call the controller makes by name.
 CityController::CityController() {
   RegisterMethod("ResetDelay", [this] { ResetDelay(); });
   RegisterMethod("ResetButton", [this] { ResetButton(); });
   RegisterMethod("OffCoinPick", [this] { OffCoinPick(); });
+  RegisterMethod("OffStunt", [this] { OffStunt(); });
+  RegisterMethod("OnStuntBtn", [this] { OnStuntBtn(); });
+  RegisterMethod("InactiveSpeedText", [this] { InactiveSpeedText(); });
 }
 
 void CityController::CountDownComplete() {

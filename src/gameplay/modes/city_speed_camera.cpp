@@ -24,8 +24,6 @@ void CityController::SetSpeedText(float speed, bool isSpeed) {
       speedLowText->set_text(std::to_string(static_cast<long long>(std::trunc(speed))) + kUnit);
       speedLowText->gameObject().SetActive(true);
     }
-    if (!HasMethod("InactiveSpeedText"))
-      RegisterMethod("InactiveSpeedText", [this] { InactiveSpeedText(); });
     Invoke("InactiveSpeedText", kSpeedLowSeconds);
     return;
   }
