@@ -253,6 +253,10 @@ Ref<PlayerStats> CityController::DrivenStats() const {
   return Korv_Player ? Korv_Player->GetComponent<PlayerStats>() : Ref<PlayerStats>{};
 }
 
+Ref<engine::Rigidbody> CityController::DrivenBody() const {
+  return Korv_Player ? Korv_Player->GetComponent<engine::Rigidbody>() : Ref<engine::Rigidbody>{};
+}
+
 void CityController::PointHud(const Ref<GameObject>& body, const Ref<GameObject>& camera) {
   hud->playerController = body;
   hud->playerCamera = camera;

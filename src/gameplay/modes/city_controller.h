@@ -5,6 +5,7 @@
 
 #include "engine/anim/tween_animation.h"
 #include "engine/engine.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/screen_filter.h"
 #include "engine/static.h"
@@ -190,7 +191,7 @@ class CityController : public engine::Component {
   // --- the phone jobs' part (city_controller_missions.cpp) ---
   static constexpr float kDustbinSlowScale = 0.01f;
   static constexpr float kStuntPlacementHoldSeconds = 0.2f;
-  static constexpr float kStuntPlacementLockSeconds = 2.0f;
+  static constexpr float kPlacementLockSeconds = 2.0f;  // both jobs' placements
   // The job countdown's end: the driving views and controls are back.
   void CountDownComplete();
   // The mega-ramp job: the truck to StuntMissionPos, held for a moment, the reset button locked
@@ -226,8 +227,12 @@ class CityController : public engine::Component {
   void Restore();
   // The tank drains while a truck is driven.
   void FollowDrivenTruck();
-  // The driven truck's numbers; missing on foot.
+  // The driven truck's numbers and its body; missing on foot.
   engine::Ref<PlayerStats> DrivenStats() const;
+  engine::Ref<engine::Rigidbody> DrivenBody() const;
+  // A job's placement: the reset button locked for a while and the truck held at `spot`; false
+  // when the scene has no such spot.
+  bool HoldTruckAt(const engine::Ref<engine::GameObject>& spot);
   // The HUD's compass follows `body`, seen from `camera`.
   void PointHud(const engine::Ref<engine::GameObject>& body,
                 const engine::Ref<engine::GameObject>& camera);

@@ -20,7 +20,6 @@ namespace {
 constexpr int kAidRefill = 4;
 constexpr float kResetLift = 3.0f, kResetAlongZ = 1.0f;
 constexpr float kResetHoldSeconds = 0.2f, kResetLockSeconds = 5.0f;
-constexpr float kPlacementLockSeconds = 2.0f;
 constexpr float kRampAhead = 35.0f, kRampAboveGround = 0.5f;
 constexpr float kRampSeconds = 10.0f, kRampLockSeconds = 3.0f;
 // Once, in the truck's own axes: up and forward.
@@ -28,10 +27,6 @@ const engine::Vector3 kJumpImpulse{0.0f, 7000.0f, 3000.0f};
 constexpr double kJumpLockSeconds = 4.0;  // scaled
 constexpr double kPraiseSeconds = 2.0;    // real
 constexpr float kWheelieScale = 2.0f, kWheelieSeconds = 0.4f;
-
-engine::Ref<engine::Rigidbody> BodyOf(const engine::Ref<engine::GameObject>& truck) {
-  return truck ? truck->GetComponent<engine::Rigidbody>() : nullptr;
-}
 
 engine::Ref<engine::Button> ButtonOf(const engine::Ref<engine::GameObject>& object) {
   return object ? object->GetComponent<engine::Button>() : nullptr;
@@ -57,7 +52,7 @@ PraisePopUps CityController::Praises() const {
 
 void CityController::Reset() {
   SetInteractable(ResetBtn, false);
-  if (const auto body = BodyOf(Korv_Player)) {
+  if (const auto body = DrivenBody()) {
     body->set_isKinematic(true);
     // Up and along the world's z, whichever way the truck faces.
     Korv_Player->transform().set_position(Korv_Player->transform().position() +
@@ -77,14 +72,7 @@ void CityController::StuntSpawnButtonAd() {
 
 // Held until the job's countdown (or a reset) lets the truck go.
 void CityController::RepositionCarForCheckPointMission() {
-  SetInteractable(ResetBtn, false);
-  if (!CheckPointMissionPos) return;
-  if (const auto body = BodyOf(Korv_Player)) {
-    body->set_isKinematic(true);
-    Korv_Player->transform().set_position(CheckPointMissionPos->transform().position());
-    Korv_Player->transform().set_rotation(CheckPointMissionPos->transform().rotation());
-  }
-  Invoke("ResetButton", kPlacementLockSeconds);
+  HoldTruckAt(CheckPointMissionPos);
 }
 
 // --- brake, tyres and wheels ---
@@ -162,7 +150,7 @@ void CityController::ShowAdCarJump() {
 
 void CityController::JumpCarReward() {
   canJump = false;
-  if (const auto body = BodyOf(Korv_Player))
+  if (const auto body = DrivenBody())
     body->AddRelativeForce(kJumpImpulse, engine::ForceMode::Impulse);
   SetInteractable(ButtonOf(JumpCar), false);
   StartCoroutine(ResetJump());

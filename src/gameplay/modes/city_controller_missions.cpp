@@ -13,14 +13,6 @@
 
 namespace game {
 
-namespace {
-
-engine::Ref<engine::Rigidbody> BodyOf(const engine::Ref<engine::GameObject>& truck) {
-  return truck ? truck->GetComponent<engine::Rigidbody>() : nullptr;
-}
-
-}  // namespace
-
 // Every delayed call the controller makes by name.
 CityController::CityController() {
   RegisterMethod("ResetDelay", [this] { ResetDelay(); });
@@ -39,20 +31,24 @@ void CityController::CountDownComplete() {
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
 }
 
-void CityController::RepositionCarForStuntMission() {
+bool CityController::HoldTruckAt(const engine::Ref<engine::GameObject>& spot) {
   if (ResetBtn) ResetBtn->set_interactable(false);
-  if (!StuntMissionPos) return;
-  if (const auto body = BodyOf(Korv_Player)) {
+  if (!spot) return false;
+  if (const auto body = DrivenBody()) {
     body->set_isKinematic(true);
-    Korv_Player->transform().set_position(StuntMissionPos->transform().position());
-    Korv_Player->transform().set_rotation(StuntMissionPos->transform().rotation());
+    Korv_Player->transform().set_position(spot->transform().position());
+    Korv_Player->transform().set_rotation(spot->transform().rotation());
   }
-  Invoke("ResetDelay", kStuntPlacementHoldSeconds);
-  Invoke("ResetButton", kStuntPlacementLockSeconds);
+  Invoke("ResetButton", kPlacementLockSeconds);
+  return true;
+}
+
+void CityController::RepositionCarForStuntMission() {
+  if (HoldTruckAt(StuntMissionPos)) Invoke("ResetDelay", kStuntPlacementHoldSeconds);
 }
 
 void CityController::ResetDelay() {
-  if (const auto body = BodyOf(Korv_Player)) body->set_isKinematic(false);
+  if (const auto body = DrivenBody()) body->set_isKinematic(false);
 }
 
 void CityController::ResetButton() {
@@ -76,7 +72,7 @@ engine::Routine CityController::DelayDustbinReach() {
   const auto scale = [this](float s) {
     if (!pausePanelUp_) time().set_timeScale(s);
   };
-  if (const auto body = BodyOf(Korv_Player)) {
+  if (const auto body = DrivenBody()) {
     body->set_velocity(engine::Vector3(0.0f));
   }
   scale(kDustbinSlowScale);

@@ -19,12 +19,6 @@ namespace game {
 
 namespace {
 
-// The driven truck held in place or let go; nothing on foot.
-void Hold(const engine::Ref<engine::GameObject>& truck, bool held) {
-  if (!truck) return;
-  if (auto body = truck->GetComponent<engine::Rigidbody>()) body->set_isKinematic(held);
-}
-
 void MoveTo(const engine::Ref<engine::GameObject>& object,
             const engine::Ref<engine::GameObject>& truck) {
   if (!object || !truck) return;
@@ -80,7 +74,7 @@ engine::Routine CityController::DelayRepairPanel() {
   play::SetShown(DestroyTruck, false);
   play::SetShown(ExplosionEffect, false);
   play::SetShown(InGameRepairText, false);
-  Hold(Korv_Player, true);
+  if (const auto body = DrivenBody()) body->set_isKinematic(true);
   engine::AudioListener::set_volume(0.0f);
   co_await engine::WaitSeconds(kWreckStepSeconds);
 
@@ -101,7 +95,7 @@ void CityController::RepairCar() {
   IsPaused = false;
   time().set_timeScale(1.0f);
   engine::AudioListener::set_volume(1.0f);
-  Hold(Korv_Player, false);
+  if (const auto body = DrivenBody()) body->set_isKinematic(false);
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
   ResetKorvInput();
   if (phoneMission) phoneMission->PutOffDueOffer();
