@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "gameplay/modes/level_scene_fixture.h"
 #include "gameplay/vehicle/vehicle_controller.h"
 #include "platform/vehicle/car_inputs.h"
@@ -113,12 +114,14 @@ TEST_F(FinishLine, OnlyTheTruckFiresTheGateAndOnlyOnce) {
   EXPECT_FALSE(gate->isFinish);
   RollInto(gate);
   ASSERT_TRUE(gate->isFinish);
-  const int completes = static_cast<int>(Events().size());
   Seconds(11.0);
   int completions = 0;
   for (const auto& e : Events()) completions += e == "ZR_Career_LevelCompleted0";
   EXPECT_EQ(completions, 1);
-  EXPECT_GE(static_cast<int>(Events().size()), completes);
+  // Another part of the truck touching the gate after the cut-scene starts it no second time.
+  gate->OnTriggerEnter(*career().Korv_Player->GetComponentInChildren<engine::Collider>(true));
+  Frames(1);
+  EXPECT_FALSE(gate->Confetti->activeSelf());
 }
 
 // A gate in a scene without a level controller, as in the city, ignores the truck.
