@@ -3,7 +3,7 @@
 #include "engine/format.h"
 #include "engine/physics/collider.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/world/player_tags.h"
+#include "gameplay/world/player_contact.h"
 #include "platform/vehicle/car_controller.h"
 #include "state/sound_manager.h"
 
@@ -35,7 +35,7 @@ void SpeedChecker::Start() {
 }
 
 void SpeedChecker::OnTriggerEnter(engine::Collider& other) {
-  if (IsTruckPart(other.gameObject())) SpeedCheck();
+  if (IsPlayer(other)) SpeedCheck();
 }
 
 void SpeedChecker::SpeedCheck() {
