@@ -1,7 +1,5 @@
 #include "gameplay/world/fuel_pick.h"
 
-#include <algorithm>
-
 #include "gameplay/missions/job_progress.h"
 #include "gameplay/world/fuel_tank.h"
 #include "gameplay/world/player_contact.h"
@@ -16,10 +14,7 @@ void FuelPick::OnTriggerEnter(engine::Collider& other) {
   CountForJob(PhoneMission::kFuelJob, true);
   PlayEffect(HitParticle);
   if (SoundManager::instance) SoundManager::instance->PlayFuelSfx();
-  if (const engine::Ref<FuelTank> tank = FuelTank::instance) {
-    tank->currentFuel = std::min(tank->currentFuel + RefillAmount, tank->maxFuel);
-    tank->UpdateFuelUI();
-  }
+  if (const engine::Ref<FuelTank> tank = FuelTank::instance) tank->RefillFuel(RefillAmount, false);
   Hide();
   if (SaveData::CurrentMode == PhoneMission::kCityMode) Invoke("DelayOn", kComeBackSeconds);
 }

@@ -145,8 +145,7 @@ void FuelTank::FuelRewarded() {
     StopCoroutine(sequence_);
     RestartOfferClock();
   }
-  currentFuel = std::min(currentFuel + kRefill, maxFuel);
-  UpdateFuelUI();
+  RefillFuel(kRefill, false);
   time().set_timeScale(1.0f);
   play::SetShown(FuelRefillPanel, false);
   engine::AudioListener::set_volume(1.0f);

@@ -56,6 +56,7 @@ class FuelTank : public engine::Component {
   void ConsumeFuel(float amount);
   void CanConsumeFuel(bool isConsume) { IsConsumeFuel = isConsume; }
   void SetCurrentFuel(float c);
+  // Adds `amount`, up to a full tank; the cans and the refill use it. `isSfx` changes nothing.
   void RefillFuel(float amount, bool isSfx);
   // The refill panel's buttons: a refill, and a video's reward.
   void FuelRewarded();
