@@ -44,16 +44,14 @@ engine::Ref<engine::GameObject> DogSelection::ShownDog() const {
                                      : engine::Ref<engine::GameObject>{};
 }
 
+// The dog on show comes out as a chosen one does, alone, and brings the driver and the job out.
 void DogSelection::SelectDog() {
   for (const auto& dog : PetPlayer) play::SetShown(dog, false);
-  play::SetShown(ShownDog(), true);
-  play::SetShown(DogSelection_Objects, false);
-  if (CityController) CityController->CharacterPet = ShownDog();
+  Dogselectedplayer();
   play::SetShown(CharacterCamera, true);
   play::SetShown(CharacterCanvas, true);
   play::SetShown(Character, true);
   if (CityController) play::SetShown(CityController->Objective_Panel, true);
-  BindBallThrow();
   engine::Prefs::Of(world()).SetInt(kDogChosenKey, 1);
   analytics::Analytics::Of(world()).LogEvent("ZR_SelectDogClicked");
 }
