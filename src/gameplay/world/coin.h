@@ -9,7 +9,6 @@ namespace game {
 // job and comes back 10 s later. The open world leaves it where it is.
 class Coin : public PickUp {
  public:
-  static constexpr int kCityMode = 3;
   static constexpr int kCityCoinValue = 10;
   static constexpr float kComeBackSeconds = 10.0f;
 

@@ -1,6 +1,7 @@
 #include "gameplay/world/dummy_car.h"
 
 #include "engine/physics/collider.h"
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/world/player_tags.h"
@@ -19,9 +20,10 @@ void DummyCar::OnTriggerExit(engine::Collider& other) {
 void DummyCar::Detect(const engine::Collider& other, bool isEnter) const {
   if (!other.gameObject().CompareTag(kCharacterTag)) return;
   const int mode = SaveData::CurrentMode;
-  if ((mode == 0 || mode == 2) && CareerController::instance)
+  if ((mode == CareerController::kCareerMode || mode == CareerController::kStuntMode) &&
+      CareerController::instance)
     CareerController::instance->DummyCarDetect(Index, isEnter);
-  if (mode == 3 && CityController::instance)
+  if (mode == PhoneMission::kCityMode && CityController::instance)
     CityController::instance->DummyCarDetect(Index, isEnter);
 }
 

@@ -9,8 +9,6 @@ namespace game {
 // dustbin job, with the city's dustbin moment, and goes. The open world leaves it.
 class Dustbin : public PickUp {
  public:
-  static constexpr int kCityMode = 3;
-
   Dustbin() { ShowsBy("On"); }
   void On() { Show(); }
   void OnTriggerEnter(engine::Collider& other) override;

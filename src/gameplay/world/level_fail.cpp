@@ -1,6 +1,7 @@
 #include "gameplay/world/level_fail.h"
 
 #include "engine/physics/collider.h"
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/world/player_tags.h"
@@ -13,9 +14,10 @@ void LevelFail::OnTriggerEnter(engine::Collider& other) {
   const bool truck = IsTruckPart(go);
   if (!truck && !go.CompareTag(kCharacterTag)) return;
   const int mode = SaveData::CurrentMode;
-  if (mode == 3) {
+  if (mode == PhoneMission::kCityMode) {
     if (CityController::instance) CityController::instance->LevelFailed();
-  } else if ((mode == 0 || mode == 2) && CareerController::instance) {
+  } else if ((mode == CareerController::kCareerMode || mode == CareerController::kStuntMode) &&
+             CareerController::instance) {
     // In a level the driver on foot is only put back; the truck fails the level.
     if (truck)
       CareerController::instance->LevelFailed();

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCity = 3;
-
 void PlayCheckpoint() {
   if (SoundManager::instance) SoundManager::instance->PlayCheckpointCollect();
 }
@@ -60,7 +58,7 @@ void StuntPoint::CountForJob() {
 
 // In the city a stunt point cheers and pays 10 coins.
 void StuntPoint::PassedOutsideALevel() {
-  if (SaveData::CurrentMode == kCity) {
+  if (SaveData::CurrentMode == PhoneMission::kCityMode) {
     if (SoundManager::instance) SoundManager::instance->PlayAmazing();
     if (CityController::instance) CityController::instance->CoinCollect(kCityStuntValue);
     return;

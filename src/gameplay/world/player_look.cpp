@@ -1,13 +1,10 @@
 #include "gameplay/world/player_look.h"
 
+#include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "state/save_data.h"
 
 namespace game {
-
-namespace {
-constexpr int kCityMode = 3;
-}
 
 void playerLook::Awake() {
   RegisterMethod("SetCUrrentVehicle", [this] { SetCUrrentVehicle(); });
@@ -18,7 +15,7 @@ void playerLook::Start() {
 }
 
 void playerLook::SetCUrrentVehicle() {
-  if (SaveData::CurrentMode == kCityMode && CityController::instance &&
+  if (SaveData::CurrentMode == PhoneMission::kCityMode && CityController::instance &&
       CityController::instance->Korv_Player)
     playerObject = CityController::instance->Korv_Player;
 }

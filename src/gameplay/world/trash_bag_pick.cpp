@@ -8,10 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kCity = 3;
-}  // namespace
-
 void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   const int mode = SaveData::CurrentMode;
@@ -19,11 +15,11 @@ void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
     if (const engine::Ref<CareerController> career = CareerController::instance)
       career->TrashCollected();
   // A bag counts for a trash-bag job also in a scene without the job's HUD.
-  if (mode == kCity) CountForJob(PhoneMission::kTrashBagJob, true);
+  if (mode == PhoneMission::kCityMode) CountForJob(PhoneMission::kTrashBagJob, true);
   PlayHitEffect();
   if (SoundManager::instance) SoundManager::instance->PlayGarbageSfx();
   Hide();
-  if (mode == kCity) Invoke("DelayOn", kComeBackSeconds);
+  if (mode == PhoneMission::kCityMode) Invoke("DelayOn", kComeBackSeconds);
 }
 
 void TrashBagPick::PlayHitEffect() {
