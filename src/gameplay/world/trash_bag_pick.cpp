@@ -16,14 +16,10 @@ void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
       career->TrashCollected();
   // A bag counts for a trash-bag job also in a scene without the job's HUD.
   if (mode == PhoneMission::kCityMode) CountForJob(PhoneMission::kTrashBagJob, true);
-  PlayHitEffect();
+  PlayEffect(HitParticle);
   if (SoundManager::instance) SoundManager::instance->PlayGarbageSfx();
   Hide();
   if (mode == PhoneMission::kCityMode) Invoke("DelayOn", kComeBackSeconds);
-}
-
-void TrashBagPick::PlayHitEffect() {
-  PlayEffect(HitParticle);
 }
 
 }  // namespace game

@@ -16,9 +16,6 @@ class TrashBagPick : public PickUp {
   TrashBagPick() { ShowsBy("DelayOn"); }
   void DelayOn() { Show(); }
   void OnTriggerEnter(engine::Collider& other) override;
-
- private:
-  void PlayHitEffect();
 };
 
 }  // namespace game
