@@ -33,6 +33,12 @@ class WorldTest : public ::testing::Test {
   }
   void Frames(int n) { world.StepFrames(n); }
   void Seconds(double s) { world.StepSeconds(s); }
+  // Steps frame by frame until `done` holds, at most `seconds` of game time; whether it did.
+  template <class F>
+  bool Until(F done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
+    return done();
+  }
   bool Logged(const std::string& fragment) const { return world.log().Contains(fragment); }
   // On the failure channel, which the game's log switch does not silence.
   bool Failed(const std::string& fragment) const { return world.failures().Contains(fragment); }

@@ -19,11 +19,6 @@ class CityDog : public testing_support::CityGame {
   DogSelection& dogs() { return *DogSelection::instance; }
   Ref<dogController> Dog(size_t n) { return dogs().PetPlayer[n]->GetComponent<dogController>(); }
   Ref<engine::GameObject> Ball() const { return world.Find("Ball(Clone)"); }
-  template <class F>
-  bool Until(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-    return done();
-  }
 };
 
 TEST_F(CityDog, TheChosenDogFetchesTheBallTheOnFootButtonThrows) {

@@ -45,12 +45,6 @@ class DogTest : public WorldTest {
   engine::Ref<engine::GameObject> Ball() const { return world.Find("Ball(Clone)"); }
   bool Running() const { return dog->dogAnimator->GetBool("IsRunning"); }
   bool Walking() const { return dog->dogAnimator->GetBool("IsWalking"); }
-  // Steps until `done` holds, at most `seconds` of game time; whether it did.
-  template <class F>
-  bool Until(F done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
-    return done();
-  }
   // One whole fetch: the throw, the catch and the way back.
   void Fetch() {
     dog->ballThrowing();
