@@ -9,6 +9,7 @@
 #include "gameplay/missions/reward_handler.h"
 #include "gameplay/world/fuel_pick.h"
 #include "gameplay/world/fuel_tank.h"
+#include "scenes/city_panels.h"
 #include "scenes/scene_pieces.h"
 
 namespace game::scenes {
@@ -20,7 +21,6 @@ using engine::Ref;
 using engine::Vector3;
 
 constexpr std::array<int, 3> kBoxCoins{100, 150, 200};
-constexpr float kPulseScale = 1.25f, kPulseSeconds = 0.4f;
 // Where the free cans stand: this far ahead of the spawn point, and this far to its right. The
 // city's on the avenue's right lane; the open world's out on its track, past where the jump pad
 // ahead of the start lands a truck and short of the jobs' pick-ups.
@@ -45,14 +45,7 @@ void Gauge(SceneKit& kit, FuelTank& tank, const Ref<GameObject>& fuel) {
     kit.Node("fuelIcon", [&] {
       tank.fuelIcon = kit.Add<engine::Image>();
       tank.fuelIcon->sprite = {"FuelIcon", {}};
-      auto pulse = tank.fuelIconAnim = kit.Add<engine::TweenAnimation>();
-      pulse->kind = engine::TweenAnimation::Kind::Scale;
-      pulse->endValue = Vector3(kPulseScale);
-      pulse->duration = kPulseSeconds;
-      pulse->loops = -1;
-      pulse->loopType = engine::LoopType::Yoyo;
-      pulse->useUnscaledTime = true;
-      pulse->autoPlay = false;
+      tank.fuelIconAnim = IconPulse(kit);
     });
     kit.Node("FuelLowText", kHidden, [&] {
       tank.FuelLowText = kit.Add<engine::Image>();

@@ -14,8 +14,6 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr int kDogs = 3;
-constexpr float kPulseScale = 1.25f;
-constexpr float kPulseSeconds = 0.4f;
 
 Ref<GameObject> Hide(const Ref<GameObject>& go) {
   go->SetActive(false);
@@ -33,14 +31,7 @@ void HealthBar(SceneKit& kit, CityController& city) {
   city.healthImage->sprite = {"HealthBar", {}};
   kit.Node("RepairIcon", [&] {
     kit.Add<engine::Image>()->sprite = {"RepairIcon", {}};
-    auto pulse = city.repairIconAnim = kit.Add<engine::TweenAnimation>();
-    pulse->kind = engine::TweenAnimation::Kind::Scale;
-    pulse->endValue = engine::Vector3(kPulseScale);
-    pulse->duration = kPulseSeconds;
-    pulse->loops = -1;
-    pulse->loopType = engine::LoopType::Yoyo;
-    pulse->useUnscaledTime = true;
-    pulse->autoPlay = false;
+    city.repairIconAnim = IconPulse(kit);
   });
 }
 
@@ -180,6 +171,19 @@ void Panels(SceneKit& kit, const Ref<CityController>& city, const Ref<DogSelecti
 }
 
 }  // namespace
+
+engine::Ref<engine::TweenAnimation> IconPulse(SceneKit& kit) {
+  constexpr float kPulseScale = 1.25f, kPulseSeconds = 0.4f;
+  auto pulse = kit.Add<engine::TweenAnimation>();
+  pulse->kind = engine::TweenAnimation::Kind::Scale;
+  pulse->endValue = engine::Vector3(kPulseScale);
+  pulse->duration = kPulseSeconds;
+  pulse->loops = -1;
+  pulse->loopType = engine::LoopType::Yoyo;
+  pulse->useUnscaledTime = true;
+  pulse->autoPlay = false;
+  return pulse;
+}
 
 void CityPanels(SceneKit& kit, const Ref<CityController>& city, const Ref<DogSelection>& dogs,
                 bool openWorld) {
