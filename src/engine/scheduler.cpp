@@ -63,13 +63,7 @@ void Scheduler::Resume(RoutineEntry& entry) {
   if (it == routines_.end()) return;
   it->running = false;
   if (auto error = std::exchange(h.promise().error, nullptr)) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      world_.ReportFault(owner, "routine", e.what());
-    } catch (...) {
-      world_.ReportFault(owner, "routine", "unknown exception");
-    }
+    world_.Guarded(owner, "routine", [&] { std::rethrow_exception(error); });
     it->stopped = true;
   }
   if (h.done()) it->stopped = true;
