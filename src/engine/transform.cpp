@@ -82,8 +82,16 @@ Vector3 Transform::position() const {
   return parent_ ? Derived().position : local_position_;
 }
 
+Vector3 Transform::LocalPositionFor(const Vector3& p) const {
+  return parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::LocalRotationFor(const Quaternion& q) const {
+  return glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+}
+
 void Transform::set_position(const Vector3& p) {
-  set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+  set_localPosition(LocalPositionFor(p));
 }
 
 Quaternion Transform::rotation() const {
@@ -91,13 +99,12 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quaternion& q) {
-  set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+  AssignLocalRotation(LocalRotationFor(q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  const Vector3 position = parent_ ? parent_->InverseTransformPoint(p) : p;
-  const Quaternion rotation =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : glm::normalize(q));
+  const Vector3 position = LocalPositionFor(p);
+  const Quaternion rotation = LocalRotationFor(q);
   if (position == local_position_ && rotation == local_rotation_) return;
   local_position_ = position;
   local_rotation_ = rotation;
@@ -159,9 +166,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
-    local_position_ = parent_ ? parent_->InverseTransformPoint(pos) : pos;
-    local_rotation_ =
-        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rot : glm::normalize(rot));
+    local_position_ = LocalPositionFor(pos);
+    local_rotation_ = LocalRotationFor(rot);
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
     auto safe = [](float v, float d) { return d != 0.0f ? v / d : v; };
     local_scale_ = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};

@@ -104,6 +104,10 @@ class Transform {
   friend class World;
   void DetachFromParent();
   void AssignLocalRotation(const Quaternion& q);
+  // The local values that put this transform at world position `p` or rotation `q` under its
+  // present parent.
+  Vector3 LocalPositionFor(const Vector3& p) const;
+  Quaternion LocalRotationFor(const Quaternion& q) const;
   // This transform and all below it moved.
   void Changed();
   // The world values of a transform with a parent, derived anew after a change.
