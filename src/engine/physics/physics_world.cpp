@@ -40,6 +40,15 @@ void EraseItem(std::vector<R*>& list, const R* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// A body's trigger is in Bullet's list of objects; a static collider is in the broadphase only.
+void RemoveFromBullet(BulletParts& bullet, const ColliderRecord& record) {
+  if (!record.object) return;
+  if (record.owner)
+    bullet.world.removeCollisionObject(record.object.get());
+  else
+    bullet.RemoveStatic(*record.object);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -52,8 +61,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   for (auto& c : colliders_) {
-    if (c->object && c->owner) bullet_->world.removeCollisionObject(c->object.get());
-    if (c->object && !c->owner) bullet_->RemoveStatic(*c->object);
+    RemoveFromBullet(*bullet_, *c);
     c->collider->record_ = nullptr;
   }
   for (auto& b : bodies_) {
@@ -176,8 +184,7 @@ void PhysicsWorld::Detach(ColliderRecord& record) {
     record.watch.noted = false;
     EraseItem(moved_, &record);
   }
-  if (record.object && record.owner) bullet_->world.removeCollisionObject(record.object.get());
-  if (record.object && !record.owner) bullet_->RemoveStatic(*record.object);
+  RemoveFromBullet(*bullet_, record);
   record.object.reset();
   record.shape.reset();
   record.owner = nullptr;
@@ -218,6 +225,7 @@ void PhysicsWorld::Resolve(ColliderRecord& record) {
     // A body's trigger rides along with it; it must stay awake to be looked at every step.
     record.object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     record.object->forceActivationState(DISABLE_DEACTIVATION);
+    bullet_->world.addCollisionObject(record.object.get());
   } else {
     record.object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     // Asleep, so Bullet leaves its bounds alone until we move it.
@@ -225,14 +233,10 @@ void PhysicsWorld::Resolve(ColliderRecord& record) {
     record.watch.record = &record;
     record.watch.moved = &moved_;
     c.transform().Watch(record.watch);
+    bullet_->AddStatic(*record.object);
+    ++statics_joined_;
+    steps_since_join_ = 0;
   }
-  if (owner) {
-    bullet_->world.addCollisionObject(record.object.get());
-    return;
-  }
-  bullet_->AddStatic(*record.object);
-  ++statics_joined_;
-  steps_since_join_ = 0;
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& record) {
