@@ -36,8 +36,7 @@ double NumberAt(const Command& command, size_t i) {
 Interpreter::Interpreter(engine::World& world, GameAccess& game, std::ostream& out)
     : world_(world), game_(game), out_(out) {}
 
-std::string Interpreter::Pointer(engine::GameObject& go, PointerAction action,
-                                 engine::Vector2 delta) {
+void Interpreter::Pointer(engine::GameObject& go, PointerAction action, engine::Vector2 delta) {
   engine::PointerEventData event;
   event.delta = delta;
   const char* callback = action == PointerAction::Down ? "OnPointerDown"
@@ -61,7 +60,6 @@ std::string Interpreter::Pointer(engine::GameObject& go, PointerAction action,
       }
     });
   }
-  return {};
 }
 
 std::string Interpreter::Touch(const Command& cmd) {
@@ -76,16 +74,19 @@ std::string Interpreter::Touch(const Command& cmd) {
   if (v == "tap") return game_.Tap(go);
   if (v == "type") return game_.Type(go, a.size() > 1 ? a[1] : "");
   if (v == "slide") return game_.Slide(go, static_cast<float>(NumberAt(cmd, 0)));
-  if (v == "press" || v == "release")
-    return Pointer(go, v == "press" ? PointerAction::Down : PointerAction::Up);
-  if (v == "drag")
-    return Pointer(go, PointerAction::Drag,
-                   {static_cast<float>(NumberAt(cmd, 0)), static_cast<float>(NumberAt(cmd, 1))});
-  // hold: the control may go away while it is held; then there is nothing to let go of.
-  const auto held = engine::Ref<engine::GameObject>(&go);
-  Pointer(go, PointerAction::Down);
-  world_.StepSeconds(NumberAt(cmd, 0));
-  return held ? Pointer(*held, PointerAction::Up) : std::string();
+  if (v == "press" || v == "release") {
+    Pointer(go, v == "press" ? PointerAction::Down : PointerAction::Up);
+  } else if (v == "drag") {
+    Pointer(go, PointerAction::Drag,
+            {static_cast<float>(NumberAt(cmd, 0)), static_cast<float>(NumberAt(cmd, 1))});
+  } else {
+    // hold: the control may go away while it is held; then there is nothing to let go of.
+    const auto held = engine::Ref<engine::GameObject>(&go);
+    Pointer(go, PointerAction::Down);
+    world_.StepSeconds(NumberAt(cmd, 0));
+    if (held) Pointer(*held, PointerAction::Up);
+  }
+  return {};
 }
 
 std::string Interpreter::WaitFor(const Command& cmd) {

@@ -31,8 +31,8 @@ class Interpreter {
   enum class PointerAction { Down, Up, Drag };
   // One pointer event on every live component of `object`; `delta` is the pointer's movement
   // in screen pixels, for a drag.
-  std::string Pointer(engine::GameObject& object, PointerAction action,
-                      engine::Vector2 delta = engine::Vector2(0.0f));
+  void Pointer(engine::GameObject& object, PointerAction action,
+               engine::Vector2 delta = engine::Vector2(0.0f));
   void PrintPrefs(const std::string& prefix);
   void PrintNewEvents();
   std::string Help(const std::string& topic);
