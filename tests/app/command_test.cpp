@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command.h"
+#include "app/help.h"
 #include "app/number.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST(CommandLine, RefusesWhatItCannotParse) {
     auto r = app::ParseLine(line);
     EXPECT_FALSE(r.command) << line;
     EXPECT_FALSE(r.error.empty()) << line;
+  }
+}
+
+// The help and the parser keep lists of their own; a page for a word the parser does not know
+// would send a player to a command that is refused.
+TEST(CommandLine, EveryCommandAndConditionTheHelpExplainsIsOneTheParserKnows) {
+  for (const std::string& verb : app::HelpCommands()) {
+    const auto r = app::ParseLine(verb);
+    EXPECT_EQ(r.error.find("unknown"), std::string::npos) << verb << ": " << r.error;
+  }
+  for (const std::string& kind : app::HelpConditions()) {
+    std::string error;
+    app::ParseCondition({kind}, error);
+    EXPECT_EQ(error.find("unknown"), std::string::npos) << kind << ": " << error;
   }
 }
 
