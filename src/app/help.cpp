@@ -80,10 +80,10 @@ std::string Join(const std::vector<std::string>& names, const char* separator = 
   return out;
 }
 
-std::string Names(const std::vector<Page>& pages) {
+std::vector<std::string> Names(const std::vector<Page>& pages) {
   std::vector<std::string> names;
   for (const Page& p : pages) names.emplace_back(p.name);
-  return Join(names);
+  return names;
 }
 
 // A paragraph broken between words to fit a terminal, every line indented by two spaces.
@@ -119,15 +119,11 @@ std::string AdsLine(const HelpContext& context) {
 }  // namespace
 
 std::vector<std::string> HelpCommands() {
-  std::vector<std::string> names;
-  for (const Page& p : Commands()) names.emplace_back(p.name);
-  return names;
+  return Names(Commands());
 }
 
 std::vector<std::string> HelpConditions() {
-  std::vector<std::string> names;
-  for (const Page& p : Conditions()) names.emplace_back(p.name);
-  return names;
+  return Names(Conditions());
 }
 
 std::string HelpText(const HelpContext& context) {
@@ -158,8 +154,9 @@ std::string HelpFor(const std::string& topic, const HelpContext& context, bool& 
     }
   }
   known = false;
-  return "there is no command or condition \"" + topic + "\"; the commands: " + Names(Commands()) +
-         "; the conditions: " + Names(Conditions());
+  return "there is no command or condition \"" + topic +
+         "\"; the commands: " + Join(HelpCommands()) +
+         "; the conditions: " + Join(HelpConditions());
 }
 
 }  // namespace app
