@@ -8,6 +8,7 @@
 #include "scenes/camera_rig.h"
 #include "scenes/driving_controls.h"
 #include "scenes/game_layers.h"
+#include "scenes/level_scene.h"
 #include "scenes/level_truck.h"
 #include "scenes/scene_kit.h"
 #include "support/world_fixture.h"
@@ -28,11 +29,8 @@ class DrivingTest : public WorldTest {
 
   void BuildLevel(const engine::Vector3& truckAt = {0, 0, 0}) {
     Build([&](engine::World& w) {
-      auto slab = w.CreateGameObject("Slab");
-      slab->set_layer(game::scenes::kGroundLayer);
-      slab->transform().set_position({0, -0.5f, 0});
-      slab->AddComponent<engine::BoxCollider>()->set_size({400, 1, 1000});
       game::scenes::SceneKit kit(w);
+      game::scenes::Ground(kit, {0, 0, 0}, {400, 1, 1000});
       controls = game::scenes::KorvCanvas(kit);
       camera = game::scenes::KorvCamera(kit);
       manager = game::scenes::VehicleControllers(kit, camera);
@@ -43,18 +41,11 @@ class DrivingTest : public WorldTest {
     Seconds(1.0);  // settled on its wheels
   }
 
-  // A ramp rising toward +z from the ground at `startZ`.
+  // A ramp of the level scenes rising toward +z from the ground at `startZ`.
   void Ramp(float startZ, float degrees, float length, float width = 10.0f) {
     Build([&](engine::World& w) {
-      auto ramp = w.CreateGameObject("Ramp");
-      ramp->set_layer(game::scenes::kGroundLayer);
-      const engine::Quaternion tilt = engine::Euler(-degrees, 0, 0);
-      const float thickness = 1.0f;
-      // The top face's lower edge lies on the ground at startZ.
-      ramp->transform().set_position(engine::Vector3(0, 0, startZ) -
-                                     tilt * engine::Vector3(0, thickness / 2, -length / 2));
-      ramp->transform().set_rotation(tilt);
-      ramp->AddComponent<engine::BoxCollider>()->set_size({width, thickness, length});
+      game::scenes::SceneKit kit(w);
+      game::scenes::Ramp(kit, "Ramp", {0, 0, startZ}, degrees, length, width);
     });
   }
 
