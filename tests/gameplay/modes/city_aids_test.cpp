@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/rigidbody.h"
 #include "gameplay/world/fuel_tank.h"
+#include "platform/ads/behaviour.h"
 #include "platform/vehicle/car_controller.h"
 #include "support/city_game.h"
 
@@ -71,6 +73,25 @@ TEST_F(CityAids, AResetLiftsTheTruckHoldsItBrieflyAndLocksTheButton) {
   EXPECT_FALSE(Body().isKinematic());
   Seconds(4.8);
   EXPECT_TRUE(city().ResetBtn->interactable());
+}
+
+// The reset's and the ramp's presses are counted apart, each asking for an ad on its 2nd and 4th.
+TEST_F(CityAids, EverySecondPressOfTheResetAndOfTheRampAsksForAnInterstitial) {
+  Play({.ads = true});
+  GetIn(0);
+  const int before = AdCalls("interstitial.Show");
+  std::vector<int> asked;
+  // Each press after the ad before it has closed and the next one has loaded.
+  const auto press = [&](void (game::CityController::*counter)()) {
+    (city().*counter)();
+    asked.push_back(AdCalls("interstitial.Show") - before);
+    Seconds(ads::Behaviour::kShowSeconds + ads::Behaviour::kLoadSeconds + 0.5);
+  };
+  for (int n = 1; n <= 4; ++n) {
+    press(&game::CityController::ResetButtonAd);
+    press(&game::CityController::StuntSpawnButtonAd);
+  }
+  EXPECT_EQ(asked, (std::vector<int>{0, 0, 1, 2, 2, 2, 3, 4}));
 }
 
 // Letting go of a wheelie while its scaling still runs leaves the wheels at their own size.
