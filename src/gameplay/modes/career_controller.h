@@ -130,7 +130,7 @@ class CareerController : public engine::Component {
   void ResetBtn();
   void ResetDelay();
   void DelayResetButton();
-  void ResetButtonAd();
+  void ResetButtonAd();  // every second press asks for an interstitial
   void CarJump();
   void ShowAdCarJump();
   void JumpCarReward();

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
+#include "gameplay/modes/driving_aids.h"
 
 namespace game {
 
@@ -33,10 +34,8 @@ void CareerController::DelayResetButton() {
   if (ResetButton) ResetButton->set_interactable(true);
 }
 
-// Every second press asks for an interstitial.
 void CareerController::ResetButtonAd() {
-  if (resetBtnAdInterval % 2 == 0) ShowInterstitial();
-  ++resetBtnAdInterval;
+  if (PressAsksForAd(resetBtnAdInterval)) ShowInterstitial();
 }
 
 }  // namespace game

@@ -36,12 +36,6 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
   if (button) button->set_interactable(on);
 }
 
-// An interstitial on every second press: the counter starts at 1 and rises at every press.
-void CountPress(CityController& city, int& presses) {
-  if (presses % 2 == 0) city.ShowInterstitial();
-  ++presses;
-}
-
 }  // namespace
 
 PraisePopUps CityController::Praises() const {
@@ -63,11 +57,11 @@ void CityController::Reset() {
 }
 
 void CityController::ResetButtonAd() {
-  CountPress(*this, resetBtnAdInterval);
+  if (PressAsksForAd(resetBtnAdInterval)) ShowInterstitial();
 }
 
 void CityController::StuntSpawnButtonAd() {
-  CountPress(*this, stuntBtnAdInterval);
+  if (PressAsksForAd(stuntBtnAdInterval)) ShowInterstitial();
 }
 
 // Held until the job's countdown (or a reset) lets the truck go.

@@ -22,6 +22,10 @@ void RefillCountedAid(int& left, const engine::Ref<engine::Text>& counter, int u
   play::SetText(counter, std::to_string(left));
 }
 
+bool PressAsksForAd(int& presses) {
+  return presses++ % 2 == 0;
+}
+
 void BrakeDrag(const engine::Ref<engine::GameObject>& truck) {
   constexpr float kBrakeDrag = 2.5f;
   if (auto body = truck ? truck->GetComponent<engine::Rigidbody>() : nullptr)

@@ -20,6 +20,10 @@ void UseCountedAid(int& left, const engine::Ref<engine::Text>& counter,
 // `left` = `uses`, shown on the counter.
 void RefillCountedAid(int& left, const engine::Ref<engine::Text>& counter, int uses);
 
+// A press of a button whose every second press asks for an interstitial (the reset, the ramp):
+// `presses` starts at 1 and rises at every press; true when this press asks.
+bool PressAsksForAd(int& presses);
+
 // The brake pedal's drag on the body of `truck`, when it has one.
 void BrakeDrag(const engine::Ref<engine::GameObject>& truck);
 
