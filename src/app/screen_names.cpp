@@ -101,24 +101,27 @@ std::string Missing(const engine::World& world, const std::string& nameOrPath, U
       "there is no object " + Quoted(nameOrPath) + " in the scene " + world.activeSceneName();
   const size_t slash = nameOrPath.rfind('/');
   const std::string last = slash == std::string::npos ? nameOrPath : nameOrPath.substr(slash + 1);
-  std::vector<std::pair<size_t, std::string>> near;
-  std::vector<std::string> serving;
+  // Objects first, paths only for those the message names: a path is a search of its own.
+  std::vector<std::pair<size_t, const GameObject*>> near;
+  std::vector<const GameObject*> serving;
   for (GameObject* go : world.AllObjectsInHierarchyOrder()) {
     // A check may name what is hidden now; a touch only what is shown.
     if (!go->activeInHierarchy() && use != Use::Look) continue;
     if (const size_t d = Distance(last, go->name()); d != std::string::npos)
-      near.emplace_back(d, engine::ShortestShownPath(world, *go));
-    if (go->activeInHierarchy() && Serves(*go, use))
-      serving.push_back(engine::ShortestShownPath(world, *go));
+      near.emplace_back(d, go);
+    if (go->activeInHierarchy() && Serves(*go, use)) serving.push_back(go);
   }
   std::stable_sort(near.begin(), near.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> nearest;
-  for (size_t i = 0; i < near.size() && i < kMaxNearest; ++i) nearest.push_back(near[i].second);
+  for (size_t i = 0; i < near.size() && i < kMaxNearest; ++i)
+    nearest.push_back(engine::ShortestShownPath(world, *near[i].second));
   if (!nearest.empty()) return text + "; the nearest names: " + JoinNames(nearest);
   if (use == Use::Look) return text;
   if (serving.empty()) return text + "; nothing on this screen " + ServesWhat(use);
-  return text + "; what " + ServesWhat(use) + ": " + JoinNames(serving);
+  std::vector<std::string> paths;
+  for (const GameObject* go : serving) paths.push_back(engine::ShortestShownPath(world, *go));
+  return text + "; what " + ServesWhat(use) + ": " + JoinNames(paths);
 }
 
 // The object is in the scene but not shown: say which object keeps it hidden.
