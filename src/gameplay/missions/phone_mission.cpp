@@ -182,7 +182,7 @@ const MissionsData* PhoneMission::Record(int missionType) const {
 
 void PhoneMission::TopUpFuel() {
   const engine::Ref<FuelTank> tank = FuelTank::instance;
-  if (tank && tank->currentFuel <= kLowFuel) tank->currentFuel += kFuelTopUp;
+  if (tank) tank->TopUpLowTank();
 }
 
 engine::Routine PhoneMission::Delay() {

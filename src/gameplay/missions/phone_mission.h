@@ -56,8 +56,6 @@ class PhoneMission : public engine::Component {
   static constexpr int kReward = 50;
   // Continue sets the first stage of job 7 back to this many dustbins, whatever the scene set.
   static constexpr int kDustbinsFirstStage = 2;
-  // A tank at this or less gets kFuelTopUp at a job's start, a rejection and Continue.
-  static constexpr float kLowFuel = 30.0f, kFuelTopUp = 15.0f;
   static constexpr int kLowHealth = 3, kHealthTopUp = 3;
   static constexpr int kCityMode = 3, kOpenWorldMode = 1;
   // An offer due within kDueOfferSeconds waits kOfferPutOffSeconds more (PutOffDueOffer).

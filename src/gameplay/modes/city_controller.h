@@ -44,8 +44,6 @@ class CityController : public engine::Component {
   static constexpr float kDrownSeconds = 1.2f;
   static constexpr float kWastedSeconds = 1.8f;
   static constexpr const char* kDogChosenKey = "OnetimeDog";
-  // A repair gives a tank at kRepairFuelLow or less kRepairFuel.
-  static constexpr float kRepairFuelLow = 30.0f, kRepairFuel = 15.0f;
 
   // The scene's controller.
   static engine::StaticRef<CityController> instance;

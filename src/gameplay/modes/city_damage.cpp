@@ -99,8 +99,7 @@ void CityController::RepairCar() {
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
   ResetKorvInput();
   if (phoneMission) phoneMission->PutOffDueOffer();
-  // A low tank gets a little fuel; the gauge shows it at its next change.
-  if (fuelTank && fuelTank->currentFuel <= kRepairFuelLow) fuelTank->currentFuel += kRepairFuel;
+  if (fuelTank) fuelTank->TopUpLowTank();
   if (repairIconAnim && repairIconAnim->IsPlaying()) repairIconAnim->Pause();
 }
 

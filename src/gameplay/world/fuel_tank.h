@@ -21,6 +21,7 @@ class PhoneMission;
 class FuelTank : public engine::Component {
  public:
   static constexpr float kLowFuel = 30.0f;  // the icon pulses at this or less
+  static constexpr float kTopUp = 15.0f;    // what a low tank gets (TopUpLowTank)
   static constexpr float kRefill = 100.0f;
   static constexpr float kEmptyTimeScale = 0.1f, kBannerTimeScale = 0.02f;
   static constexpr double kBannerDelaySeconds = 1.0, kBannerSeconds = 3.0;  // real time
@@ -55,6 +56,11 @@ class FuelTank : public engine::Component {
   void UpdateFuelUI();
   void ConsumeFuel(float amount);
   void CanConsumeFuel(bool isConsume) { IsConsumeFuel = isConsume; }
+  // A low tank gets a little fuel at a city repair, a job's start, a rejection and Continue; the
+  // gauge shows it at its next change.
+  void TopUpLowTank() {
+    if (currentFuel <= kLowFuel) currentFuel += kTopUp;
+  }
   void SetCurrentFuel(float c);
   // Adds `amount`, up to a full tank; the cans and the refill use it. `isSfx` changes nothing.
   void RefillFuel(float amount, bool isSfx);

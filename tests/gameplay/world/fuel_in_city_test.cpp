@@ -70,7 +70,7 @@ TEST_F(FuelInCity, ARingAndATruckOfferDoNotLetPlayRunOnBehindTheRefillPanel) {
   tank().SetCurrentFuel(0.0f);
   Seconds(1.5);
   phone().RejectMission();
-  EXPECT_FLOAT_EQ(tank().currentFuel, game::PhoneMission::kFuelTopUp);
+  EXPECT_FLOAT_EQ(tank().currentFuel, game::FuelTank::kTopUp);
   offers().timer = offers().timeBetweenOffers;
   ASSERT_TRUE(UntilButtons());
   ASSERT_TRUE(offers().isPanelActive);
