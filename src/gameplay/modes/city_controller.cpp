@@ -230,9 +230,10 @@ void CityController::Restore() {
     fuelTank->currentFuel = stored > 0.0f ? std::min(stored, fuelTank->maxFuel) : fuelTank->maxFuel;
     fuelTank->UpdateFuelUI();
   }
+  // As with fuel, what the store holds beyond full health is not a truck's health either.
   const int stored =
       engine::Prefs::Of(world()).GetInt(DamageRecordKey(DummyCarIndex, Korv_Player->name()), 0);
-  stats->CurrentHealth = stored >= 1 ? stored : maxHealth;
+  stats->CurrentHealth = stored >= 1 ? std::min(stored, maxHealth) : maxHealth;
   ShowHealth(static_cast<float>(stats->CurrentHealth) / static_cast<float>(maxHealth));
   UpdateDamageAnim();
 }

@@ -134,7 +134,8 @@ TEST_F(City, EachParkedTruckKeepsItsOwnHealthAcrossTheSwitches) {
     int stored;  // under the record of slot 0's truck
     int comesBack;
   };
-  for (const Case& c : {Case{5, 5}, Case{8, 8}, Case{1, 1}, Case{0, 8}, Case{-3, 8}}) {
+  for (const Case& c :
+       {Case{5, 5}, Case{8, 8}, Case{1, 1}, Case{0, 8}, Case{-3, 8}, Case{1000, 8}}) {
     SCOPED_TRACE(c.stored);
     prefs().SetInt("DamageSet0Truck1(Clone)", c.stored);
     GetIn(0);
