@@ -9,7 +9,7 @@ namespace game {
 
 // The game's core lasting values, each under a key spelled as its property. Missing keys read as
 // 0, 0.0 or empty; nothing is validated or clamped on the way in or out, and no setter saves.
-// Flags are ints 1 or 0. CurrentMode: 0 career, 1 open world, 2 stunt, 3 city.
+// Flags are ints 1 or 0. CurrentMode: 0 career, 1 open world, 2 stunt, 3 city (kCareerMode…).
 //
 // Whatever comes out of the store is outside input: the file may be old, edited or damaged, and
 // any int may be in it. Code that indexes a table with a stored value (a truck, a level, a
@@ -31,6 +31,9 @@ class SaveData {
   static inline SavedValue<int> Coins{"Coins"};
   static inline SavedValue<int> CurrentCar{"CurrentCar"};
   static inline SavedValue<int> CurrentMode{"CurrentMode"};
+  static constexpr int kCareerMode = 0, kOpenWorldMode = 1, kStuntMode = 2, kCityMode = 3;
+  // Career and stunt play the same level scenes under one level controller.
+  static constexpr bool IsLevelMode(int mode) { return mode == kCareerMode || mode == kStuntMode; }
   static inline SavedValue<int> CurrentLevel{"CurrentLevel"};
   static inline SavedValue<int> CurrentLevelStunt{"CurrentLevelStunt"};
   static inline SavedValue<int> CompletedLevel{"CompletedLevel"};

@@ -6,6 +6,7 @@
 #include "engine/static.h"
 #include "engine/ui/text.h"
 #include "gameplay/missions/missions_data.h"
+#include "state/save_data.h"
 
 namespace game {
 
@@ -57,7 +58,6 @@ class PhoneMission : public engine::Component {
   // Continue sets the first stage of job 7 back to this many dustbins, whatever the scene set.
   static constexpr int kDustbinsFirstStage = 2;
   static constexpr int kLowHealth = 3, kHealthTopUp = 3;
-  static constexpr int kCityMode = 3, kOpenWorldMode = 1;
   // An offer due within kDueOfferSeconds waits kOfferPutOffSeconds more (PutOffDueOffer).
   static constexpr float kDueOfferSeconds = 15.0f, kOfferPutOffSeconds = 15.0f;
 
@@ -167,7 +167,7 @@ class PhoneMission : public engine::Component {
   void StopTruck();
   // In the city the truck waits, held, for the 3-2-1-go countdown, which lets it go.
   void HoldTruckForCountdown();
-  bool InCity() const { return modeNumber == kCityMode; }
+  bool InCity() const { return modeNumber == SaveData::kCityMode; }
 
   // --- what the jobs ask of the city controller (phone_mission_city.cpp) ---
   // No pedal or steering button counts as held any more.

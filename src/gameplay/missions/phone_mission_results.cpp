@@ -40,7 +40,7 @@ bool PhoneMission::GoalReached(int missionType) {
   const MissionsData& record = *Record(missionType);
   if (IsSpeedJob(missionType)) {
     // Speed is not tested in the open world.
-    if (modeNumber == kOpenWorldMode) return false;
+    if (modeNumber == SaveData::kOpenWorldMode) return false;
     const engine::Ref<engine::GameObject> truck = DrivenTruck();
     const auto car = truck ? truck->GetComponent<vehicle::CarController>() : nullptr;
     return car && car->speed >= record.SpeedReq;
@@ -89,7 +89,7 @@ engine::Routine PhoneMission::DelayComplete() {
   play::SetShown(MissionStatusPanel, true);
   play::SetShown(MissionTitlePanel, false);
   Coins::Add(kReward);
-  if (modeNumber != kOpenWorldMode) PayCityCoins(kReward);
+  if (modeNumber != SaveData::kOpenWorldMode) PayCityCoins(kReward);
   play::SetShown(CoinsRewardPanel, true);
   if (MissionStatusPanel)
     if (auto jingle = MissionStatusPanel->GetComponent<engine::AudioSource>()) jingle->Play();

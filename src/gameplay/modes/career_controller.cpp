@@ -91,7 +91,7 @@ engine::Routine CareerController::Init() {
   SetShown(FakeLoading, false);
   const auto truck = TruckEntry();
   LogEvent("ZR_CarSelected" + std::to_string(truck.value_or(0)));
-  if (SaveData::CurrentMode == kCareerMode) {
+  if (SaveData::CurrentMode == SaveData::kCareerMode) {
     LogEvent("ZR_Career_ModeStarted" + std::to_string(SaveData::CurrentMode.Get()));
     if (const auto level = LevelEntry())
       LogEvent("ZR_Career_LevelStarted" + std::to_string(*level));
@@ -105,7 +105,7 @@ void CareerController::InitObjective() {
   const auto level = LevelEntry();
   if (!level) return;
   // The stunt scene holds no level contents.
-  if (SaveData::CurrentMode == kCareerMode && *level < Levels.size())
+  if (SaveData::CurrentMode == SaveData::kCareerMode && *level < Levels.size())
     SetShown(Levels[*level], true);
   const std::string goal = std::to_string(Goal());
   switch (KindOfLevel(static_cast<int>(*level))) {

@@ -31,9 +31,6 @@ class CareerController : public engine::Component {
  public:
   // The controller of the loaded scene; each new one takes it over at wake.
   static engine::StaticRef<CareerController> instance;
-
-  static constexpr int kCareerMode = 0;  // SaveData::CurrentMode of the two scenes
-  static constexpr int kStuntMode = 2;
   static constexpr float kInitStepSeconds = 0.2f;  // real time between start-up steps
   static constexpr int kTimeReward = 100;
   static constexpr int kCoinValue = 10;

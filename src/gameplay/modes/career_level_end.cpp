@@ -24,7 +24,7 @@ constexpr int kDoubledExtra = 4;
 }  // namespace
 
 void CareerController::LevelComplete() {
-  if (SaveData::CurrentMode != kCareerMode) return;
+  if (SaveData::CurrentMode != SaveData::kCareerMode) return;
   // One pay-out a level: a gate after the objective, or a bag in the seconds before the panel,
   // completes nothing further.
   if (isCompleted) return;
@@ -67,7 +67,7 @@ void CareerController::LevelFailed() {
   SetShown(Panels_Canvas, false);
   SetShown(Fail_Panel, true);
   if (SoundManager::instance) SoundManager::instance->StopGameplayBG();
-  if (SaveData::CurrentMode == kCareerMode) {
+  if (SaveData::CurrentMode == SaveData::kCareerMode) {
     const auto level = LevelEntry();
     LogEvent("ZR_Career_LevelFailed" + std::to_string(level.value_or(0)));
   }

@@ -35,9 +35,10 @@ void CareerController::ResumeBtn() {
 void CareerController::RestartBtn() {
   const int mode = SaveData::CurrentMode;
   engine::AudioListener::set_volume(1.0f);
-  if (mode == kCareerMode || mode == kStuntMode) {
-    ChangeScreen(mode == kCareerMode ? SceneName::CareerMode : SceneName::StuntMode, true);
-    if (mode == kCareerMode)
+  if (SaveData::IsLevelMode(mode)) {
+    ChangeScreen(mode == SaveData::kCareerMode ? SceneName::CareerMode : SceneName::StuntMode,
+                 true);
+    if (mode == SaveData::kCareerMode)
       LogEvent("ZR_Career_LevelRestart" + std::to_string(SaveData::CurrentLevel.Get()));
     else
       LogEvent("ZR_Stunt_LevelRestart" + std::to_string(SaveData::CurrentLevelStunt.Get()));
@@ -52,19 +53,19 @@ void CareerController::RestartBtn() {
 void CareerController::HomeBtn() {
   const int mode = SaveData::CurrentMode;
   ChangeScreen(SceneName::MainMenu, false);
-  if (mode == kCareerMode)
+  if (mode == SaveData::kCareerMode)
     LogEvent("ZR_Career_HomeClicked" + std::to_string(SaveData::CurrentLevel.Get()));
-  else if (mode == kStuntMode)
+  else if (mode == SaveData::kStuntMode)
     LogEvent("ZR_Stunt_HomeClicked" + std::to_string(SaveData::CurrentLevelStunt.Get()));
 }
 
 void CareerController::NextBtn() {
   const int mode = SaveData::CurrentMode;
-  if (mode == kCareerMode) {
+  if (mode == SaveData::kCareerMode) {
     SaveData::CurrentLevel = NextLevel(SaveData::CurrentLevel);
     ChangeScreen(SceneName::CareerMode, false);
     LogEvent("ZR_Career_NextClicked" + std::to_string(SaveData::CurrentLevel.Get()));
-  } else if (mode == kStuntMode) {
+  } else if (mode == SaveData::kStuntMode) {
     SaveData::CurrentLevelStunt = NextLevel(SaveData::CurrentLevelStunt);
     ChangeScreen(SceneName::StuntMode, true);
     LogEvent("ZR_Stunt_NextClicked" + std::to_string(SaveData::CurrentLevelStunt.Get()));

@@ -9,8 +9,8 @@ namespace game {
 void CameraConfig::OnEnable() {
   const int mode = SaveData::CurrentMode;
   engine::Ref<engine::GameObject> rig;
-  if (mode == 3) rig = CityCameraRig();
-  if (mode == 0) rig = CareerCameraRig();
+  if (mode == SaveData::kCityMode) rig = CityCameraRig();
+  if (mode == SaveData::kCareerMode) rig = CareerCameraRig();
   if (!rig) return;
   auto camera = rig->GetComponent<vehicle::VehicleCamera>();
   if (!camera) return;

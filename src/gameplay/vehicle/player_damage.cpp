@@ -14,7 +14,7 @@ PlayerDamage::PlayerDamage() {
 
 void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
   const int mode = SaveData::CurrentMode;
-  if (mode == 0 || mode == 2) return;
+  if (SaveData::IsLevelMode(mode)) return;
   if (collision.gameObject && (collision.gameObject->CompareTag(kPlayerTag) ||
                                collision.gameObject->CompareTag("NoDamage")))
     return;
@@ -23,8 +23,8 @@ void PlayerDamage::OnCollisionEnter(const engine::Collision& collision) {
   if (!CanHit || !GetComponent<vehicle::CarController>()) return;
   // A knock above a relative speed of 3 is the city controller's damage; a scene without one
   // only starts the cool-down.
-  if (engine::Magnitude(collision.relativeVelocity) * 10.0f > kHardKnock && mode == 3 &&
-      CityController::instance)
+  if (engine::Magnitude(collision.relativeVelocity) * 10.0f > kHardKnock &&
+      mode == SaveData::kCityMode && CityController::instance)
     CityController::instance->Damaged(true);
   CanHit = false;
   Invoke("CoolDown", kCoolDownSeconds);

@@ -17,10 +17,6 @@ using engine::Vector3;
 
 namespace {
 engine::StaticRef<VehicleController> g_instance;
-
-constexpr int kCareer = 0;
-constexpr int kStunt = 2;
-constexpr int kCity = 3;
 }  // namespace
 
 engine::Ref<VehicleController> VehicleController::Instance() {
@@ -38,7 +34,8 @@ void VehicleController::Awake() {
 void VehicleController::Start() {
   if (!Rigidbody) TakeBody();  // a body added after the wake
   _aeroDynamics = GetComponentInChildren<Mardel_AeroDynamics>();
-  if (SaveData::CurrentMode == kCity) GroundLayer = world().layers().GetMask({"Road"});
+  if (SaveData::CurrentMode == SaveData::kCityMode)
+    GroundLayer = world().layers().GetMask({"Road"});
 }
 
 void VehicleController::FixedUpdate() {
@@ -47,11 +44,11 @@ void VehicleController::FixedUpdate() {
     const int mode = SaveData::CurrentMode;
     // The open world counts no flights. A flight earns one praise pop-up, on the step that
     // reaches kPraiseAirTime.
-    if (mode == kCareer || mode == kStunt || mode == kCity) AirTime += 1.0f;
-    if ((mode == kCareer || mode == kStunt) && AirTime == kPraiseAirTime)
+    if (SaveData::IsLevelMode(mode) || mode == SaveData::kCityMode) AirTime += 1.0f;
+    if (SaveData::IsLevelMode(mode) && AirTime == kPraiseAirTime)
       if (const engine::Ref<CareerController> career = CareerController::instance)
         career->RandomJump();
-    if (mode == kCity && AirTime == kPraiseAirTime)
+    if (mode == SaveData::kCityMode && AirTime == kPraiseAirTime)
       if (const engine::Ref<CityController> city = CityController::instance) city->RandomJump();
     if (_groundHit)
       AlignToGround();
@@ -88,11 +85,11 @@ void VehicleController::TakeBody() {
 
 bool VehicleController::DragEases() const {
   // A scene without a brake button never holds the brake.
-  if (SaveData::CurrentMode == kCareer) {
+  if (SaveData::CurrentMode == SaveData::kCareerMode) {
     const engine::Ref<CareerController> career = CareerController::instance;
     return career && !(career->Brake && career->Brake->isPressing);
   }
-  if (SaveData::CurrentMode == kCity) {
+  if (SaveData::CurrentMode == SaveData::kCityMode) {
     const engine::Ref<CityController> city = CityController::instance;
     return city && !(city->Brake && city->Brake->isPressing);
   }

@@ -16,7 +16,7 @@ void Coin::OnTriggerEnter(engine::Collider& other) {
   }
   // In the city a coin pays whether or not a coin job runs, and comes back; the open world
   // leaves it where it is.
-  if (!IsPlayer(other) || SaveData::CurrentMode != PhoneMission::kCityMode) return;
+  if (!IsPlayer(other) || SaveData::CurrentMode != SaveData::kCityMode) return;
   const engine::Ref<CityController> city = CityController::instance;
   if (!city) return;
   CountForJob(PhoneMission::kCoinJob);

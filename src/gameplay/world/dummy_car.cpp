@@ -20,10 +20,9 @@ void DummyCar::OnTriggerExit(engine::Collider& other) {
 void DummyCar::Detect(const engine::Collider& other, bool isEnter) const {
   if (!other.gameObject().CompareTag(kCharacterTag)) return;
   const int mode = SaveData::CurrentMode;
-  if ((mode == CareerController::kCareerMode || mode == CareerController::kStuntMode) &&
-      CareerController::instance)
+  if (SaveData::IsLevelMode(mode) && CareerController::instance)
     CareerController::instance->DummyCarDetect(Index, isEnter);
-  if (mode == PhoneMission::kCityMode && CityController::instance)
+  if (mode == SaveData::kCityMode && CityController::instance)
     CityController::instance->DummyCarDetect(Index, isEnter);
 }
 

@@ -26,7 +26,7 @@ void Dustbin::OnTriggerEnter(engine::Collider& other) {
     Hide();
     return;
   }
-  if (!IsPlayer(other) || SaveData::CurrentMode != PhoneMission::kCityMode) return;
+  if (!IsPlayer(other) || SaveData::CurrentMode != SaveData::kCityMode) return;
   const engine::Ref<CityController> city = CityController::instance;
   if (!city) return;
   // A city dustbin belongs to a dustbin job: reached outside one it goes without a word. A

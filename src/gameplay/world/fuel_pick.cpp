@@ -16,7 +16,7 @@ void FuelPick::OnTriggerEnter(engine::Collider& other) {
   if (SoundManager::instance) SoundManager::instance->PlayFuelSfx();
   if (const engine::Ref<FuelTank> tank = FuelTank::instance) tank->RefillFuel(RefillAmount, false);
   Hide();
-  if (SaveData::CurrentMode == PhoneMission::kCityMode) Invoke("DelayOn", kComeBackSeconds);
+  if (SaveData::CurrentMode == SaveData::kCityMode) Invoke("DelayOn", kComeBackSeconds);
 }
 
 }  // namespace game

@@ -54,7 +54,7 @@ void FuelTank::KeepFrozen() {
 }
 
 bool FuelTank::InCity() const {
-  return SaveData::CurrentMode == PhoneMission::kCityMode;
+  return SaveData::CurrentMode == SaveData::kCityMode;
 }
 
 void FuelTank::ConsumeFuel(float amount) {

@@ -14,10 +14,9 @@ void LevelFail::OnTriggerEnter(engine::Collider& other) {
   const bool truck = IsTruckPart(go);
   if (!truck && !go.CompareTag(kCharacterTag)) return;
   const int mode = SaveData::CurrentMode;
-  if (mode == PhoneMission::kCityMode) {
+  if (mode == SaveData::kCityMode) {
     if (CityController::instance) CityController::instance->LevelFailed();
-  } else if ((mode == CareerController::kCareerMode || mode == CareerController::kStuntMode) &&
-             CareerController::instance) {
+  } else if (SaveData::IsLevelMode(mode) && CareerController::instance) {
     // In a level the driver on foot is only put back; the truck fails the level.
     if (truck)
       CareerController::instance->LevelFailed();

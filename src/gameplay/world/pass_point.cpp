@@ -58,7 +58,7 @@ void StuntPoint::CountForJob() {
 
 // In the city a stunt point cheers and pays 10 coins.
 void StuntPoint::PassedOutsideALevel() {
-  if (SaveData::CurrentMode == PhoneMission::kCityMode) {
+  if (SaveData::CurrentMode == SaveData::kCityMode) {
     if (SoundManager::instance) SoundManager::instance->PlayAmazing();
     if (CityController::instance) CityController::instance->CoinCollect(kCityStuntValue);
     return;

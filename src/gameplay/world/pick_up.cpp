@@ -13,7 +13,7 @@ namespace game {
 engine::Ref<CareerController> LevelContact(engine::Collider& other) {
   if (!IsPlayer(other)) return nullptr;
   const int mode = SaveData::CurrentMode;
-  if (mode != CareerController::kCareerMode && mode != CareerController::kStuntMode) return nullptr;
+  if (!SaveData::IsLevelMode(mode)) return nullptr;
   return CareerController::instance;
 }
 

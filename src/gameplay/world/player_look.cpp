@@ -15,7 +15,7 @@ void playerLook::Start() {
 }
 
 void playerLook::SetCUrrentVehicle() {
-  if (SaveData::CurrentMode == PhoneMission::kCityMode && CityController::instance &&
+  if (SaveData::CurrentMode == SaveData::kCityMode && CityController::instance &&
       CityController::instance->Korv_Player)
     playerObject = CityController::instance->Korv_Player;
 }

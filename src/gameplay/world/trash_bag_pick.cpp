@@ -11,15 +11,15 @@ namespace game {
 void TrashBagPick::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
   const int mode = SaveData::CurrentMode;
-  if (mode == CareerController::kCareerMode)
+  if (mode == SaveData::kCareerMode)
     if (const engine::Ref<CareerController> career = CareerController::instance)
       career->TrashCollected();
   // A bag counts for a trash-bag job also in a scene without the job's HUD.
-  if (mode == PhoneMission::kCityMode) CountForJob(PhoneMission::kTrashBagJob, true);
+  if (mode == SaveData::kCityMode) CountForJob(PhoneMission::kTrashBagJob, true);
   PlayEffect(HitParticle);
   if (SoundManager::instance) SoundManager::instance->PlayGarbageSfx();
   Hide();
-  if (mode == PhoneMission::kCityMode) Invoke("DelayOn", kComeBackSeconds);
+  if (mode == SaveData::kCityMode) Invoke("DelayOn", kComeBackSeconds);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 bool IsCareer() {
-  return SaveData::CurrentMode.Get() == 0;
+  return SaveData::CurrentMode.Get() == SaveData::kCareerMode;
 }
 
 }  // namespace
@@ -63,8 +63,9 @@ void LevelSelection::Start() {
   if (auto ads = AdsCalling()) ads->showingBanner();
   engine::Vector2 scroll;
   if (rectLevels && ScrollFor(progress, scroll)) rectLevels->anchoredPosition = scroll;
-  analytics::Analytics::Of(world()).LogEvent(mode == 0 ? "ZR_Career_LevelSelectionStarted"
-                                                       : "ZR_Stunt_LevelSelectionStarted");
+  analytics::Analytics::Of(world()).LogEvent(mode == SaveData::kCareerMode
+                                                 ? "ZR_Career_LevelSelectionStarted"
+                                                 : "ZR_Stunt_LevelSelectionStarted");
 }
 
 void LevelSelection::LevelSelect(int i) {
@@ -78,7 +79,7 @@ void LevelSelection::LevelSelect(int i) {
   for (size_t j = 0; j < LevelButtons.size(); ++j)
     if (static_cast<int>(j) <= progress) SetSprite(LevelButtons[j], UnLockedSprite);
   SetSprite(chosen, HighlightSprite);
-  if (mode == 0)
+  if (mode == SaveData::kCareerMode)
     SaveData::CurrentLevel = i;
   else
     SaveData::CurrentLevelStunt = i;
@@ -88,7 +89,7 @@ void LevelSelection::LevelSelect(int i) {
 void LevelSelection::Play() {
   const int mode = SaveData::CurrentMode;
   if (ServesMode(mode)) {
-    ChangeScreen(mode == 0 ? SceneName::CareerMode : SceneName::StuntMode);
+    ChangeScreen(mode == SaveData::kCareerMode ? SceneName::CareerMode : SceneName::StuntMode);
     return;
   }
   // No level scene serves this mode: the loading screen opens whatever target it holds.

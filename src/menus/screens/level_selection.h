@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/screens/level_button.h"
+#include "state/save_data.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ class LevelSelection : public engine::Component {
   static bool ScrollFor(int progress, engine::Vector2& position);
 
  private:
-  static bool ServesMode(int mode) { return mode == 0 || mode == 2; }
+  static bool ServesMode(int mode) { return SaveData::IsLevelMode(mode); }
   static int Progress();
   static int CurrentLevel();
   void SetSprite(const engine::Ref<LevelButton>& button, const engine::Sprite& sprite) const;

@@ -20,11 +20,11 @@ void ModeSelection::Start() {
     prefs.SetInt(kFirstVisitKey, 1);
   } else {
     const int mode = SaveData::CurrentMode;
-    if (mode == 0) {
+    if (mode == SaveData::kCareerMode) {
       SetHighlights(true, false);
-    } else if (mode == 1 || mode == 3) {
+    } else if (mode == SaveData::kOpenWorldMode || mode == SaveData::kCityMode) {
       SetHighlights(false, true);
-    } else if (mode == 2) {
+    } else if (mode == SaveData::kStuntMode) {
       SetHighlights(false, false);
     }  // an unknown mode leaves the highlights as the scene has them
   }
@@ -35,24 +35,24 @@ void ModeSelection::Start() {
 }
 
 void ModeSelection::CareerModeSelect() {
-  Leave(true, false, 0, SceneName::LevelSelection);
+  Leave(true, false, SaveData::kCareerMode, SceneName::LevelSelection);
 }
 
 void ModeSelection::StuntModeSelect() {
-  Leave(false, false, 2, SceneName::LevelSelection);
+  Leave(false, false, SaveData::kStuntMode, SceneName::LevelSelection);
 }
 
 void ModeSelection::OpenWorldModeSelect() {
-  Leave(false, true, 1, SceneName::OpenWorldMode);
+  Leave(false, true, SaveData::kOpenWorldMode, SceneName::OpenWorldMode);
 }
 
 void ModeSelection::CityModeSelect() {
-  Leave(false, true, 3, SceneName::CityMode);
+  Leave(false, true, SaveData::kCityMode, SceneName::CityMode);
 }
 
 void ModeSelection::BackBtn() {
   // Back to the trucks stores open world, so the next visit highlights it.
-  Leave(false, true, 1, SceneName::CarSelection);
+  Leave(false, true, SaveData::kOpenWorldMode, SceneName::CarSelection);
 }
 
 void ModeSelection::HideBB() {
