@@ -2,8 +2,8 @@
 
 #include "engine/prefs.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
 #include "platform/analytics/analytics.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -34,9 +34,9 @@ void DogSelection::Previous() {
 // The buttons do not clamp `current`: the one that is hidden at an end keeps it in range.
 void DogSelection::Refresh() {
   for (size_t i = 0; i < PetSelection.size(); ++i)
-    play::SetShown(PetSelection[i], static_cast<int>(i) == current);
-  play::SetShown(NextBtn, current < static_cast<int>(PetSelection.size()) - 1);
-  play::SetShown(backBtn, current > 0);
+    SetShown(PetSelection[i], static_cast<int>(i) == current);
+  SetShown(NextBtn, current < static_cast<int>(PetSelection.size()) - 1);
+  SetShown(backBtn, current > 0);
 }
 
 engine::Ref<engine::GameObject> DogSelection::ShownDog() const {
@@ -46,19 +46,19 @@ engine::Ref<engine::GameObject> DogSelection::ShownDog() const {
 
 // The dog on show comes out as a chosen one does, alone, and brings the driver and the job out.
 void DogSelection::SelectDog() {
-  for (const auto& dog : PetPlayer) play::SetShown(dog, false);
+  for (const auto& dog : PetPlayer) SetShown(dog, false);
   Dogselectedplayer();
-  play::SetShown(CharacterCamera, true);
-  play::SetShown(CharacterCanvas, true);
-  play::SetShown(Character, true);
-  if (CityController) play::SetShown(CityController->Objective_Panel, true);
+  SetShown(CharacterCamera, true);
+  SetShown(CharacterCanvas, true);
+  SetShown(Character, true);
+  if (CityController) SetShown(CityController->Objective_Panel, true);
   engine::Prefs::Of(world()).SetInt(kDogChosenKey, 1);
   analytics::Analytics::Of(world()).LogEvent("ZR_SelectDogClicked");
 }
 
 void DogSelection::Dogselectedplayer() {
-  play::SetShown(ShownDog(), true);
-  play::SetShown(DogSelection_Objects, false);
+  SetShown(ShownDog(), true);
+  SetShown(DogSelection_Objects, false);
   if (CityController) CityController->CharacterPet = ShownDog();
   BindBallThrow();
 }

@@ -6,7 +6,7 @@
 #include "engine/bind.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 void ShowAll(std::initializer_list<engine::Ref<engine::GameObject>> objects, bool shown) {
-  for (const auto& object : objects) play::SetShown(object, shown);
+  for (const auto& object : objects) SetShown(object, shown);
 }
 
 template <class Play>
@@ -30,8 +30,8 @@ void CountDown::OnEnable() {
 
 engine::Routine CountDown::Sequence() {
   if (const engine::Ref<CityController> city = CityController::instance) {
-    play::SetShown(city->Korv_Camera, false);
-    play::SetShown(city->Korv_Canvas, false);
+    SetShown(city->Korv_Camera, false);
+    SetShown(city->Korv_Canvas, false);
     city->IsPaused = true;
     city->ResetKorvInput();
   }
@@ -42,23 +42,23 @@ engine::Routine CountDown::Sequence() {
   Sound(&SoundManager::PlayThree);
   co_await engine::WaitSeconds(kNumberSeconds);
 
-  play::SetShown(Cam2, true);
+  SetShown(Cam2, true);
   ShowAll({Cam1, Text3}, false);
-  play::SetShown(Text2, true);
+  SetShown(Text2, true);
   NumberFade();
   Sound(&SoundManager::PlayTwo);
   co_await engine::WaitSeconds(kNumberSeconds);
 
-  play::SetShown(Cam3, true);
+  SetShown(Cam3, true);
   ShowAll({Cam1, Cam2, Text3, Text2}, false);
-  play::SetShown(Text1, true);
+  SetShown(Text1, true);
   NumberFade();
   Sound(&SoundManager::PlayOne);
   co_await engine::WaitSeconds(kNumberSeconds);
 
-  play::SetShown(Cam4, true);
+  SetShown(Cam4, true);
   ShowAll({Cam3, Cam2, Cam1, Text3, Text2, Text1}, false);
-  play::SetShown(TextGo, true);
+  SetShown(TextGo, true);
   Sound(&SoundManager::PlayGo);
   co_await engine::WaitSeconds(kGoSeconds);
 

@@ -2,7 +2,7 @@
 
 #include "gameplay/missions/mission_slots.h"
 #include "gameplay/missions/timer.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ bool CountForJob(int missionType, bool countWithoutHud) {
   const MissionSlot& slot = SlotOf(missionType);
   if (!slot.counter) return false;
   const int count = ++((*phone).*slot.counter);
-  if (hud) play::SetText(hud->GenericObjectiveText, ProgressText(count, record->*slot.required));
+  if (hud) SetText(hud->GenericObjectiveText, ProgressText(count, record->*slot.required));
   return true;
 }
 

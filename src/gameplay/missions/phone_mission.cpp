@@ -63,9 +63,9 @@ void PhoneMission::Ring() {
   ResetCityInput();
   const int n = DrawRecordNumber();
   const MissionsData& record = *Record(n + 1);
-  play::SetText(TitleText, record.MissionTitle);
-  play::SetText(ObjectiveText, record.MissionDescription);
-  play::SetShown(PhonePanel, true);
+  SetText(TitleText, record.MissionTitle);
+  SetText(ObjectiveText, record.MissionDescription);
+  SetShown(PhonePanel, true);
   MissionType = n + 1;
   if (IsSpeedJob(MissionType)) CanCheckMission = false;
   IsAcceptActive = false;
@@ -86,11 +86,11 @@ int PhoneMission::DrawRecordNumber() {
 
 void PhoneMission::AcceptMission() {
   if (const MissionsData* record = Record(MissionType)) {
-    play::SetText(ObjectivePanelText, record->MissionDescription);
+    SetText(ObjectivePanelText, record->MissionDescription);
     if (Writer && ObjectivePanelText) Writer->fullText = ObjectivePanelText->text();
   }
-  play::SetShown(PhonePanel, false);
-  play::SetShown(ObjectiveMission, true);  // the typewriter types the briefing out
+  SetShown(PhonePanel, false);
+  SetShown(ObjectiveMission, true);  // the typewriter types the briefing out
   ShowInterstitial();
   // Play stays at the ring's 0.1 until the job starts.
 }
@@ -98,7 +98,7 @@ void PhoneMission::AcceptMission() {
 void PhoneMission::RejectMission() {
   time().set_timeScale(1.0f);
   if (InCity()) SetCityPaused(false);
-  play::SetShown(PhonePanel, false);
+  SetShown(PhonePanel, false);
   ResetProperties(ResetOptions::All);
   IsAcceptActive = true;
   IsMissionTimer = true;
@@ -125,10 +125,10 @@ void PhoneMission::ResetProperties(ResetOptions options) {
   if (has(ResetOptions::StuntsValue)) StuntsValue = 0;
   if (!timer) return;
   if (has(ResetOptions::TimerIsTimer)) timer->IsTimer = false;
-  if (has(ResetOptions::TimerUI)) play::SetShown(timer->TimerUI, false);
+  if (has(ResetOptions::TimerUI)) SetShown(timer->TimerUI, false);
   if (has(ResetOptions::CollectionUI)) {
-    play::SetShown(timer->CollectionUI, false);
-    play::SetShown(timer->MissionUI, false);
+    SetShown(timer->CollectionUI, false);
+    SetShown(timer->MissionUI, false);
   }
 }
 
@@ -192,7 +192,7 @@ engine::Routine PhoneMission::Delay() {
 
 engine::Routine PhoneMission::MissionWait() {
   co_await engine::WaitRealSeconds(kExitButtonSeconds);
-  play::SetShown(CarExitBtn, false);
+  SetShown(CarExitBtn, false);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void PhoneMission::PlaceTruckAtRamp() {
 void PhoneMission::PayCityCoins(int amount) {
   if (!cityController) return;
   cityController->coins += amount;
-  play::SetText(cityController->Coins_Text, std::to_string(cityController->coins));
+  SetText(cityController->Coins_Text, std::to_string(cityController->coins));
 }
 
 }  // namespace game

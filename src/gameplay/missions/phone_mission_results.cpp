@@ -54,17 +54,17 @@ void PhoneMission::Mission7PartialComplete() {
   ParkingPointsSet(false, Mission7);
   ParkingValue = 0;
   Mission7.ParkingValueReq = 1;
-  play::SetShown(mission7ParkingPoints, true);
+  SetShown(mission7ParkingPoints, true);
   IsMission7PartialComplete = true;
   if (!timer) return;
-  play::SetText(timer->GenericObjectiveText, ProgressText(ParkingValue, Mission7.ParkingValueReq));
-  play::SetText(timer->Description, "THROW GARBAGE AT GARBAGE SITE");
+  SetText(timer->GenericObjectiveText, ProgressText(ParkingValue, Mission7.ParkingValueReq));
+  SetText(timer->Description, "THROW GARBAGE AT GARBAGE SITE");
 }
 
 void PhoneMission::MissionSucces() {
   if (SoundManager::instance) SoundManager::instance->PlayPartyPopper();
   MissionSuccess = true;
-  play::SetShown(Confetti, true);
+  SetShown(Confetti, true);
   time().set_timeScale(kResultTimeScale);
   ResetProperties(kAllButOfferTime);
   if (InCity()) SetCityPaused(true);
@@ -76,7 +76,7 @@ void PhoneMission::MissionFail() {
   time().set_timeScale(kResultTimeScale);
   ResetProperties(kAllButOfferTime);
   if (InCity()) SetCityPaused(true);
-  play::SetShown(CoinsRewardPanel, false);
+  SetShown(CoinsRewardPanel, false);
   ShowResultTitle(false, "OOPS!", "MISSION FAILED, BETTER LUCK NEXT TIME");
   StartCoroutine(DelayFail());
 }
@@ -85,12 +85,12 @@ engine::Routine PhoneMission::DelayComplete() {
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
   ShowResultTitle(true, "CONGRATULATIONS!", "MISSION COMPLETED SUCCESSFULLY.");
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  play::SetShown(Confetti, false);
-  play::SetShown(MissionStatusPanel, true);
-  play::SetShown(MissionTitlePanel, false);
+  SetShown(Confetti, false);
+  SetShown(MissionStatusPanel, true);
+  SetShown(MissionTitlePanel, false);
   Coins::Add(kReward);
   if (modeNumber != SaveData::kOpenWorldMode) PayCityCoins(kReward);
-  play::SetShown(CoinsRewardPanel, true);
+  SetShown(CoinsRewardPanel, true);
   if (MissionStatusPanel)
     if (auto jingle = MissionStatusPanel->GetComponent<engine::AudioSource>()) jingle->Play();
   ShowBigBanner();
@@ -99,19 +99,19 @@ engine::Routine PhoneMission::DelayComplete() {
 }
 
 void PhoneMission::ShowResultTitle(bool won, const char* title, const char* line) {
-  play::SetShown(MissionCompleteTitle, won);
-  play::SetShown(MissionFailTitle, !won);
-  play::SetText(TitleMissionText, title);
-  play::SetText(DescriptMissionText, line);
-  play::SetShown(MissionCompleteTitleText, won);
-  play::SetShown(MissionFailTitleText, !won);
-  play::SetShown(MissionTitlePanel, true);
+  SetShown(MissionCompleteTitle, won);
+  SetShown(MissionFailTitle, !won);
+  SetText(TitleMissionText, title);
+  SetText(DescriptMissionText, line);
+  SetShown(MissionCompleteTitleText, won);
+  SetShown(MissionFailTitleText, !won);
+  SetShown(MissionTitlePanel, true);
 }
 
 engine::Routine PhoneMission::DelayFail() {
   co_await engine::WaitRealSeconds(kResultTitleSeconds);
-  play::SetShown(MissionStatusPanel, true);
-  play::SetShown(MissionTitlePanel, false);
+  SetShown(MissionStatusPanel, true);
+  SetShown(MissionTitlePanel, false);
   engine::AudioListener::set_volume(0.0f);
   ShowBigBanner();
   analytics::Analytics::Of(world()).LogEvent("ZR_Mission_FAIL");
@@ -119,25 +119,25 @@ engine::Routine PhoneMission::DelayFail() {
 
 void PhoneMission::ContinueBtn() {
   if (InCity()) SetCityPaused(false);
-  play::SetShown(PhonePanel, false);
-  play::SetShown(MissionStatusPanel, false);
-  play::SetShown(MissionCompleteTitleText, false);
-  play::SetShown(MissionFailTitleText, false);
-  play::SetShown(Mission8.CheckPoints, false);
+  SetShown(PhonePanel, false);
+  SetShown(MissionStatusPanel, false);
+  SetShown(MissionCompleteTitleText, false);
+  SetShown(MissionFailTitleText, false);
+  SetShown(Mission8.CheckPoints, false);
   ResetProperties(Reset::All);
   CashHudsSet(false);
   FuelHudsSet(false);
   CheckpointHudsSet(false);
   TrashBagHudsSet(false);
-  play::SetShown(Mission6.TrashBags, false);
+  SetShown(Mission6.TrashBags, false);
   ParkingPointsSet(false, Mission7);
   ParkingPointsSet(false, Mission9);
-  play::SetShown(mission7ParkingPoints, false);
+  SetShown(mission7ParkingPoints, false);
   IsMission7PartialComplete = false;
   IsAcceptActive = true;
   IsMissionTimer = true;
   Mission7.ParkingValueReq = kDustbinsFirstStage;
-  play::SetShown(CarExitBtn, true);
+  SetShown(CarExitBtn, true);
   TopUpFuel();
   TopUpCityHealthCopy();
   IsRejectMission = true;
@@ -146,7 +146,7 @@ void PhoneMission::ContinueBtn() {
   HideBigBanner();
   if (MissionSuccess) {
     // The gift boxes take over: they start the offer clock, let the truck go and resume play.
-    play::SetShown(MissionReward_Panel, true);
+    SetShown(MissionReward_Panel, true);
     IsMissionTimer = false;
     if (const auto truck = DrivenTruck())
       if (auto body = truck->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
@@ -161,7 +161,7 @@ void PhoneMission::ContinueBtn() {
 
 engine::Routine PhoneMission::DelayOnChecks() {
   co_await engine::WaitRealSeconds(kSpeedChecksSeconds);
-  play::SetShown(SpeedChecks, true);
+  SetShown(SpeedChecks, true);
 }
 
 }  // namespace game

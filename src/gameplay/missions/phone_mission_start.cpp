@@ -26,8 +26,8 @@ void PhoneMission::StartMission() {
   time().set_timeScale(1.0f);
   SetCityPaused(false);
   ResetCityInput();
-  play::SetShown(PhonePanel, false);
-  play::SetShown(ObjectiveMission, false);
+  SetShown(PhonePanel, false);
+  SetShown(ObjectiveMission, false);
   IsMissionTimer = false;
   TempSpeed = 0.0f;
   ParkingValue = CoinCollectValue = FuelsCollectValue = CheckPointCollectValue =
@@ -35,9 +35,9 @@ void PhoneMission::StartMission() {
   MissionTime = MissionTimeTotal;
   if (timer) {
     timer->IsTimer = true;  // the countdown's seconds are spent from the job's time
-    play::SetShown(timer->TimerUI, true);
+    SetShown(timer->TimerUI, true);
   }
-  play::SetShown(SpeedChecks, false);
+  SetShown(SpeedChecks, false);
   TopUpFuel();
   TopUpCityHealthCopy();
   IsRejectMission = false;
@@ -50,18 +50,18 @@ void PhoneMission::SetUpJobHud(int missionType, const MissionsData& record) {
   Timer& hud = *timer;
   hud.time = record.MissionTime;
   if (hud.GenericObjectiveText) hud.GenericObjectiveText->gameObject().SetActive(true);
-  play::SetShown(hud.CollectionUI, true);
-  play::SetShown(hud.MissionUI, true);
+  SetShown(hud.CollectionUI, true);
+  SetShown(hud.MissionUI, true);
   const MissionSlot& slot = SlotOf(missionType);
   if (IsSpeedJob(missionType)) {
     // The icon, title and description keep what they show.
-    play::SetText(hud.GenericObjectiveText, record.MissionObjective);
+    SetText(hud.GenericObjectiveText, record.MissionObjective);
   } else {
-    play::SetText(hud.GenericObjectiveText,
-                  record.MissionObjective + std::to_string(record.*slot.required));
+    SetText(hud.GenericObjectiveText,
+            record.MissionObjective + std::to_string(record.*slot.required));
     if (hud.IconImg) hud.IconImg->sprite = hud.*slot.icon;
-    play::SetText(hud.Title, record.MissionTitle);
-    play::SetText(hud.Description, record.MissionDescription);
+    SetText(hud.Title, record.MissionTitle);
+    SetText(hud.Description, record.MissionDescription);
   }
   if (hud.IconImg) hud.IconImg->SetNativeSize();
   if (slot.animateIcon)
@@ -80,14 +80,14 @@ void PhoneMission::ShowJobMarkers(int missionType, const MissionsData& record) {
       break;
     case kTrashBagJob:
       TrashBagHudsSet(true);
-      play::SetShown(record.TrashBags, true);
+      SetShown(record.TrashBags, true);
       break;
     case kDustbinThenSiteJob:
     case kDustbinJob:
       ParkingPointsSet(true, record);
       break;
     case kCheckPointJob:
-      play::SetShown(record.CheckPoints, true);
+      SetShown(record.CheckPoints, true);
       CheckpointHudsSet(true);
       break;
     default:

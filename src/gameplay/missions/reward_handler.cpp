@@ -5,10 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -35,9 +35,9 @@ void RewardHandler::Start() {
 }
 
 void RewardHandler::SetBox(int index, const char* label, bool interactable, bool videoSign) {
-  play::SetText(At(boxTexts, index), label);
+  SetText(At(boxTexts, index), label);
   if (auto box = At(giftBoxes, index)) box->set_interactable(interactable);
-  play::SetShown(At(Video_Icon, index), videoSign);
+  SetShown(At(Video_Icon, index), videoSign);
 }
 
 int RewardHandler::CoinsIn(int index) const {
@@ -59,17 +59,17 @@ void RewardHandler::Offer(int index) {
 }
 
 void RewardHandler::OpenBox(int index) {
-  play::SetShown(Rewarded2x_Panel, true);
-  play::SetShown(Double_BT, true);
+  SetShown(Rewarded2x_Panel, true);
+  SetShown(Double_BT, true);
   const auto box = At(giftBoxes, index);
   if (!box || !box->interactable()) return;  // opened already
   SetBox(index, kCollected, false, false);
   for (int i = 0; i < Boxes(); ++i)
     if (giftBoxes[static_cast<size_t>(i)] && giftBoxes[static_cast<size_t>(i)]->interactable())
       SetBox(i, kOpen, true, true);
-  play::SetShown(At(OpenBoxDone, index), true);
+  SetShown(At(OpenBoxDone, index), true);
   isBoxOpened = true;
-  play::SetText(CollectAmonut_Current, std::to_string(CoinsIn(index)));
+  SetText(CollectAmonut_Current, std::to_string(CoinsIn(index)));
   Pay(CoinsIn(index));
   Duble = index;
 }
@@ -89,15 +89,15 @@ void RewardHandler::DuobleCoins() {
 // Doubling: the box opened last pays its coins once more.
 void RewardHandler::cashdoublee() {
   Pay(CoinsIn(Duble));
-  play::SetShown(Double_BT, false);
-  play::SetShown(doubleRewardPanel, true);
+  SetShown(Double_BT, false);
+  SetShown(doubleRewardPanel, true);
   if (auto ads = AdsCalling()) ads->AfterRewardBigBannerContinue();
 }
 
 void RewardHandler::ResetRewards() {
   for (int i = 0; i < static_cast<int>(boxTexts.size()); ++i) {
     SetBox(i, kFree, true, false);
-    play::SetShown(At(OpenBoxDone, i), false);
+    SetShown(At(OpenBoxDone, i), false);
   }
   isBoxOpened = false;
 }
@@ -110,11 +110,11 @@ void RewardHandler::CrossPanel() {
   if (CityController && CityController->Korv_Player)
     if (auto body = CityController->Korv_Player->GetComponent<engine::Rigidbody>())
       body->set_isKinematic(false);
-  play::SetShown(Rewarded2x_Panel, false);
-  play::SetShown(MissionRewarded_Panel, false);
+  SetShown(Rewarded2x_Panel, false);
+  SetShown(MissionRewarded_Panel, false);
   ResetRewards();
-  play::SetShown(CroseBTN, false);
-  play::SetShown(Double_BT, true);
+  SetShown(CroseBTN, false);
+  SetShown(Double_BT, true);
   analytics::Analytics::Of(world()).LogEvent("MissionRewardCross_Click");
 }
 

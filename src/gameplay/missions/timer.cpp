@@ -4,7 +4,7 @@
 
 #include "engine/format.h"
 #include "gameplay/missions/phone_mission.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void Timer::Update() {
   if (!IsTimer) return;
   time -= Component::time().deltaTime();  // scaled: the clock stops while play is frozen
   const long long s = WholeSeconds(time);
-  play::SetText(timerText, engine::ClockText(s / 60, s % 60));
+  SetText(timerText, engine::ClockText(s / 60, s % 60));
   if (time < 0.0f) {
     if (phoneMission) phoneMission->MissionFail();
     IsTimer = false;

@@ -3,15 +3,13 @@
 #include "engine/prefs.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
 #include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
+#include "state/shown.h"
 
 namespace game {
-
-using play::SetShown;
 
 void TruckOfferManager::Start() {
   HideAllPanels();

@@ -1,5 +1,5 @@
 #include "gameplay/modes/career_controller.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,6 @@
 #include "state/sound_manager.h"
 
 namespace game {
-
-using play::SetShown;
-using play::SetText;
 
 engine::StaticRef<CareerController> CareerController::instance;
 

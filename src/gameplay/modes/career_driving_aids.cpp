@@ -4,16 +4,13 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/driving_aids.h"
-#include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_nos.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
-
-using play::SetShown;
-using play::SetText;
 
 namespace {
 

@@ -2,17 +2,14 @@
 
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
-#include "gameplay/shown.h"
 #include "platform/vehicle/car_controller.h"
 #include "services/ads_calling.h"
 #include "state/coins.h"
 #include "state/save_data.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
-
-using play::SetShown;
-using play::SetText;
 
 namespace {
 

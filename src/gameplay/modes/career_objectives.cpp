@@ -6,14 +6,11 @@
 #include "gameplay/modes/coin_pay_in.h"
 #include "gameplay/modes/level_kind.h"
 #include "gameplay/modes/mode_controls.h"
-#include "gameplay/shown.h"
 #include "services/interstitial_request.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
-
-using play::SetShown;
-using play::SetText;
 
 namespace {
 

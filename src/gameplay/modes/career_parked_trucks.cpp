@@ -1,10 +1,8 @@
 #include "gameplay/modes/career_controller.h"
-#include "gameplay/shown.h"
 #include "gameplay/world/dummy_car.h"
+#include "state/shown.h"
 
 namespace game {
-
-using play::SetShown;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "gameplay/dog/dog_selection.h"
 #include "gameplay/modes/city_truck_records.h"
 #include "gameplay/modes/mode_controls.h"
-#include "gameplay/shown.h"
 #include "gameplay/world/dummy_car.h"
 #include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "state/save_data.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void CityController::Start() {
 }
 
 engine::Routine CityController::Init() {
-  play::SetShown(Env, true);
+  SetShown(Env, true);
   co_await initWait;
 
   const int stored = SaveData::CurrentCar;
@@ -78,8 +78,8 @@ engine::Routine CityController::Init() {
   if (auto parked = ParkedTruck(DummyCarIndex)) {
     Place(parked, PlayerSpawnPos);
     if (auto zone = ParkedZone(DummyCarIndex)) {
-      play::SetShown(zone->Indicator, true);
-      play::SetShown(zone->Zone, false);
+      SetShown(zone->Indicator, true);
+      SetShown(zone->Zone, false);
       if (zone->Indicator)
         if (auto mesh = zone->Indicator->GetComponent<engine::Renderer>())
           mesh->set_material(greenMat);
@@ -87,20 +87,20 @@ engine::Routine CityController::Init() {
   }
   co_await initWait;
 
-  play::SetShown(Timer, false);
-  play::SetShown(Fuel, true);
-  play::SetShown(Damage, true);
-  play::SetShown(StuntSpawn, true);
+  SetShown(Timer, false);
+  SetShown(Fuel, true);
+  SetShown(Damage, true);
+  SetShown(StuntSpawn, true);
   if (engine::Prefs::Of(world()).GetInt(kDogChosenKey, 0) != 0)
     GameObjective();
   else
-    play::SetShown(PetSelection, true);
+    SetShown(PetSelection, true);
   PointHud(Character, ChildOf(CharacterCamera, 0));
   co_await initWait;
 
   SetControls();
   engine::AudioListener::set_volume(1.0f);
-  play::SetShown(FakeLoading, false);
+  SetShown(FakeLoading, false);
   if (SoundManager::instance) SoundManager::instance->PlayOpenWorldBG();
   analytics::Analytics::Of(world()).LogEvent("ZR_CityModeStarted");
 }
@@ -110,11 +110,11 @@ void CityController::SetControls() {
 }
 
 void CityController::GameObjective() {
-  play::SetShown(Character, true);
-  play::SetShown(CharacterCanvas, true);
-  play::SetShown(CharacterCamera, true);
-  play::SetShown(CarEnterBtn, false);
-  play::SetShown(Objective_Panel, true);
+  SetShown(Character, true);
+  SetShown(CharacterCanvas, true);
+  SetShown(CharacterCamera, true);
+  SetShown(CarEnterBtn, false);
+  SetShown(Objective_Panel, true);
   if (DogSelection::instance) DogSelection::instance->Dogselectedplayer();
 }
 
@@ -142,7 +142,7 @@ Ref<DummyCar> CityController::ParkedZone(int slot) const {
 
 void CityController::DummyCarDetect(int index, bool isEnter) {
   DummyCarIndex = index;
-  play::SetShown(CarEnterBtn, isEnter);
+  SetShown(CarEnterBtn, isEnter);
 }
 
 void CityController::CarEnter() {
@@ -159,12 +159,12 @@ void CityController::CarEnter() {
                                     parked->transform().rotation());
   parked->SetActive(false);
   if (auto zone = ParkedZone(slot)) {
-    play::SetShown(zone->Indicator, false);
-    play::SetShown(zone->Zone, false);
+    SetShown(zone->Indicator, false);
+    SetShown(zone->Zone, false);
   }
-  play::SetShown(Korv_Player, true);
-  play::SetShown(Korv_Camera, true);
-  play::SetShown(Korv_Canvas, true);
+  SetShown(Korv_Player, true);
+  SetShown(Korv_Camera, true);
+  SetShown(Korv_Canvas, true);
   PointHud(Korv_Player, ChaseCamera(Korv_Camera));
   Restore();
   FollowDrivenTruck();
@@ -179,8 +179,8 @@ void CityController::CarExit() {
   const engine::Vector3 stopped = Korv_Player->transform().position();
   world().Destroy(Korv_Player);
   Korv_Player.reset();
-  play::SetShown(Korv_Camera, false);
-  play::SetShown(Korv_Canvas, false);
+  SetShown(Korv_Camera, false);
+  SetShown(Korv_Canvas, false);
   if (auto parked = ParkedTruck(slot)) {
     parked->transform().set_position(stopped);
     parked->SetActive(true);
@@ -188,11 +188,11 @@ void CityController::CarExit() {
   if (auto zone = ParkedZone(slot)) {
     if (zone->PlayerSpawnPos && Character)
       Character->transform().set_position(zone->PlayerSpawnPos->transform().position());
-    play::SetShown(zone->Indicator, true);
-    play::SetShown(zone->Zone, false);
+    SetShown(zone->Indicator, true);
+    SetShown(zone->Zone, false);
   }
   ShowDriver(true);
-  play::SetShown(CarEnterBtn, false);
+  SetShown(CarEnterBtn, false);
   PointHud(Character, ChildOf(CharacterCamera, 0));
   FollowDrivenTruck();
 }
@@ -200,8 +200,8 @@ void CityController::CarExit() {
 void CityController::OfferTruckEnter() {
   if (SoundManager::instance) SoundManager::instance->OpenWorldCarBG();
   ShowDriver(false);
-  play::SetShown(Korv_Camera, true);
-  play::SetShown(Korv_Canvas, true);
+  SetShown(Korv_Camera, true);
+  SetShown(Korv_Canvas, true);
   FollowDrivenTruck();
   StartCoroutine(waitFullThings());
 }
@@ -264,10 +264,10 @@ void CityController::PointHud(const Ref<GameObject>& body, const Ref<GameObject>
 }
 
 void CityController::ShowDriver(bool shown) {
-  play::SetShown(Character, shown);
-  play::SetShown(CharacterPet, shown);  // unset until a dog is chosen
-  play::SetShown(CharacterCanvas, shown);
-  play::SetShown(CharacterCamera, shown);
+  SetShown(Character, shown);
+  SetShown(CharacterPet, shown);  // unset until a dog is chosen
+  SetShown(CharacterCanvas, shown);
+  SetShown(CharacterCamera, shown);
 }
 
 void CityController::ShowHealth(float fill) {

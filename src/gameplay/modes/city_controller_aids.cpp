@@ -8,9 +8,9 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/driving_aids.h"
-#include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/analytics/analytics.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -76,7 +76,7 @@ void CityController::BrakeOn() {
 }
 
 void CityController::EnableTyreEffect(bool isEffect) {
-  if (auto stats = DrivenStats()) play::SetShown(stats->TyreEffect, isEffect);
+  if (auto stats = DrivenStats()) SetShown(stats->TyreEffect, isEffect);
 }
 
 void CityController::IsWheelie(bool isWheelie) {
@@ -116,7 +116,7 @@ void CityController::StuntSpawnBtn() {
 }
 
 void CityController::OffStunt() {
-  play::SetShown(Stunt, false);
+  SetShown(Stunt, false);
 }
 
 void CityController::OnStuntBtn() {

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/coin_pay_in.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -24,9 +24,9 @@ CityController::CityController() {
 }
 
 void CityController::CountDownComplete() {
-  play::SetShown(CountDown, false);
-  play::SetShown(Korv_Canvas, true);
-  play::SetShown(Korv_Camera, true);
+  SetShown(CountDown, false);
+  SetShown(Korv_Canvas, true);
+  SetShown(Korv_Camera, true);
   IsPaused = false;
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();
 }
@@ -60,7 +60,7 @@ void CityController::CoinCollect(int amount) {
 }
 
 void CityController::OffCoinPick() {
-  play::SetShown(CoinPick, false);
+  SetShown(CoinPick, false);
 }
 
 void CityController::DustbinReached() {
@@ -77,13 +77,13 @@ engine::Routine CityController::DelayDustbinReach() {
   }
   scale(kDustbinSlowScale);
   co_await engine::WaitRealSeconds(1.0);
-  play::SetShown(MissionStatus, true);
+  SetShown(MissionStatus, true);
   ResetKorvInput();
   co_await engine::WaitRealSeconds(0.5);
   FadeInOut(0.5f, 0.5f, 0.0f, 0.5f);
   scale(0.0f);
   co_await engine::WaitRealSeconds(0.5);
-  play::SetShown(MissionStatus, false);
+  SetShown(MissionStatus, false);
   co_await engine::WaitRealSeconds(0.5);
   scale(1.0f);
 }

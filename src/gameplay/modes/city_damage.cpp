@@ -9,10 +9,10 @@
 #include "gameplay/missions/truck_offer_manager.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/city_truck_records.h"
-#include "gameplay/shown.h"
 #include "gameplay/world/fuel_tank.h"
 #include "platform/analytics/analytics.h"
 #include "platform/vehicle/car_controller.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void CityController::Damaged(bool isDamage) {
     UpdateDamageAnim();
     return;
   }
-  play::SetShown(repairButton, false);
+  SetShown(repairButton, false);
   stats->CurrentHealth = 0;
   if (SoundManager::instance) SoundManager::instance->StopOpenWorldBG();
   ResetKorvInput();
@@ -61,19 +61,19 @@ engine::Routine CityController::DelayRepairPanel() {
   MoveTo(DestroyTruck, Korv_Player);
   co_await engine::NextFrame();
 
-  play::SetShown(ExplosionEffect, true);
-  play::SetShown(Korv_Player, false);
-  play::SetShown(DestroyTruck, true);
+  SetShown(ExplosionEffect, true);
+  SetShown(Korv_Player, false);
+  SetShown(DestroyTruck, true);
   co_await engine::WaitSeconds(kWreckStepSeconds);
 
-  play::SetShown(InGameRepairText, true);
+  SetShown(InGameRepairText, true);
   co_await engine::WaitSeconds(kWreckStepSeconds);
 
-  play::SetShown(RepairPanel, true);
-  play::SetShown(Korv_Player, true);
-  play::SetShown(DestroyTruck, false);
-  play::SetShown(ExplosionEffect, false);
-  play::SetShown(InGameRepairText, false);
+  SetShown(RepairPanel, true);
+  SetShown(Korv_Player, true);
+  SetShown(DestroyTruck, false);
+  SetShown(ExplosionEffect, false);
+  SetShown(InGameRepairText, false);
   if (const auto body = DrivenBody()) body->set_isKinematic(true);
   engine::AudioListener::set_volume(0.0f);
   co_await engine::WaitSeconds(kWreckStepSeconds);
@@ -83,7 +83,7 @@ engine::Routine CityController::DelayRepairPanel() {
   engine::Tweens::Fill(repairFillImage, 1.0f, kRepairFillSeconds)
       .SetDelay(kRepairFillDelay)
       .SetUpdate(true)
-      .OnComplete(engine::Bind(*this, [this] { play::SetShown(repairButton, true); }));
+      .OnComplete(engine::Bind(*this, [this] { SetShown(repairButton, true); }));
 }
 
 void CityController::RepairCar() {
@@ -91,7 +91,7 @@ void CityController::RepairCar() {
   // A whole-number division: a full bar.
   if (maxHealth != 0) ShowHealth(static_cast<float>(currentHealth / maxHealth));
   if (auto stats = DrivenStats()) stats->CurrentHealth = maxHealth;
-  play::SetShown(RepairPanel, false);
+  SetShown(RepairPanel, false);
   IsPaused = false;
   time().set_timeScale(1.0f);
   engine::AudioListener::set_volume(1.0f);
@@ -115,13 +115,13 @@ engine::Routine CityController::DelayFailed() {
   co_await engine::WaitRealSeconds(kDrownSeconds);
 
   if (SoundManager::instance) SoundManager::instance->PlayLevelFail();
-  play::SetShown(Wasted_Panel, true);
+  SetShown(Wasted_Panel, true);
   co_await engine::WaitRealSeconds(kWastedSeconds);
 
-  play::SetShown(Wasted_Panel, false);
+  SetShown(Wasted_Panel, false);
   if (SoundManager::instance) SoundManager::instance->StopAllBG();
-  play::SetShown(Korv_Player, false);
-  play::SetShown(Fail_Panel, true);
+  SetShown(Korv_Player, false);
+  SetShown(Fail_Panel, true);
   SetWaterFilters(false);
   analytics::Analytics::Of(world()).LogEvent("ZR_CityFellInWater");
 }

@@ -4,10 +4,10 @@
 #include "engine/prefs.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/interstitial_request.h"
 #include "state/screen_change.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void CityController::ShowInterstitial() {
 
 void CityController::SkipObjective() {
   ShowInterstitial();
-  play::SetShown(Objective_Panel, false);
+  SetShown(Objective_Panel, false);
   time().set_timeScale(1.0f);  // the end of the frozen start
 }
 

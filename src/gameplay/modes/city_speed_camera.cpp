@@ -7,7 +7,7 @@
 #include "engine/format.h"
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -17,7 +17,7 @@ constexpr const char* kUnit = " KM/H";
 }  // namespace
 
 void CityController::SetSpeedText(float speed, bool isSpeed) {
-  play::SetShown(FlashImage, true);
+  SetShown(FlashImage, true);
   if (speedLowText) speedLowText->gameObject().SetActive(false);
   if (!isSpeed) {
     if (speedLowText) {
@@ -41,12 +41,12 @@ void CityController::SetSpeedText(float speed, bool isSpeed) {
 }
 
 engine::Routine CityController::DelaySpeedPanel() {
-  play::SetShown(InGameSpeedTextPanel, true);
+  SetShown(InGameSpeedTextPanel, true);
   co_await engine::WaitSeconds(kSpeedFlashSeconds);
-  play::SetShown(FlashImage, false);
+  SetShown(FlashImage, false);
   co_await engine::WaitSeconds(kSpeedBannerSeconds);
-  play::SetShown(SpeedPanel, true);
-  play::SetShown(InGameSpeedTextPanel, false);
+  SetShown(SpeedPanel, true);
+  SetShown(InGameSpeedTextPanel, false);
 }
 
 void CityController::InactiveSpeedText() {
@@ -54,7 +54,7 @@ void CityController::InactiveSpeedText() {
 }
 
 void CityController::ContinueSpeedBtn() {
-  play::SetShown(SpeedPanel, false);
+  SetShown(SpeedPanel, false);
   IsPaused = false;
   time().set_timeScale(1.0f);
   if (SoundManager::instance) SoundManager::instance->PlayGameplayBG();

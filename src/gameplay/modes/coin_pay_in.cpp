@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "gameplay/shown.h"
 #include "state/coins.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void PayInCoins(engine::Component& controller, int& coins, int amount,
     coinPick->SetActive(true);
     controller.Invoke("OffCoinPick", kCoinPickSeconds);
   }
-  play::SetText(coinsText, std::to_string(coins));
+  SetText(coinsText, std::to_string(coins));
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/physics/rigidbody.h"
-#include "gameplay/shown.h"
 #include "platform/vehicle/car_controller.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -14,12 +14,12 @@ void UseCountedAid(int& left, const engine::Ref<engine::Text>& counter,
                    const std::function<void()>& refill) {
   if (left <= 0 && refill) refill();
   --left;
-  play::SetText(counter, left <= 0 ? "AD" : std::to_string(left));
+  SetText(counter, left <= 0 ? "AD" : std::to_string(left));
 }
 
 void RefillCountedAid(int& left, const engine::Ref<engine::Text>& counter, int uses) {
   left = uses;
-  play::SetText(counter, std::to_string(left));
+  SetText(counter, std::to_string(left));
 }
 
 bool PressAsksForAd(int& presses) {
@@ -74,12 +74,12 @@ bool PraisePopUps::Show(int which, bool& showing) const {
   showing = true;
   if (SoundManager::instance) PlayPraiseSound(*SoundManager::instance.get(), which);
   HideAll();
-  play::SetShown(popUps[static_cast<size_t>(which)], true);
+  SetShown(popUps[static_cast<size_t>(which)], true);
   return true;
 }
 
 void PraisePopUps::HideAll() const {
-  for (const auto& popUp : popUps) play::SetShown(popUp, false);
+  for (const auto& popUp : popUps) SetShown(popUp, false);
 }
 
 }  // namespace game

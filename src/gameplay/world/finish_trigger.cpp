@@ -2,17 +2,15 @@
 
 #include "engine/physics/rigidbody.h"
 #include "gameplay/modes/career_controller.h"
-#include "gameplay/shown.h"
 #include "gameplay/vehicle/mardel_aero_dynamics.h"
 #include "gameplay/vehicle/vehicle_controller.h"
 #include "gameplay/world/player_contact.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/car_inputs.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
-
-using play::SetShown;
 
 namespace {
 

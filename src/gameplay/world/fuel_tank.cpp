@@ -10,12 +10,12 @@
 #include "gameplay/missions/phone_mission.h"
 #include "gameplay/modes/city_controller.h"
 #include "gameplay/modes/city_truck_records.h"
-#include "gameplay/shown.h"
 #include "gameplay/vehicle/player_stats.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/save_data.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void FuelTank::UpdateFuelUI() {
   // panel's buttons for good, speed frozen play up, take the clock's saved state (already
   // stopped) for the one to restore, nor start a second sequence.
   if (holding_) return;
-  play::SetShown(FuelFillBtn, false);
+  SetShown(FuelFillBtn, false);
   time().set_timeScale(kEmptyTimeScale);
   engine::AudioListener::set_volume(0.0f);
   if (!fuelFillImage || !FuelFillBtn) return;
@@ -126,14 +126,14 @@ engine::Routine FuelTank::EmptyTank() {
   co_await engine::WaitRealSeconds(kBannerSeconds);
 
   if (FuelLowText) FuelLowText->gameObject().SetActive(false);
-  play::SetShown(FuelRefillPanel, true);
+  SetShown(FuelRefillPanel, true);
   panelUp_ = true;
   KeepFrozen();
   if (!fuelFillImage) co_return;
   engine::Tweens::Fill(fuelFillImage, 1.0f, kFillSeconds)
       .SetDelay(kFillDelaySeconds)
       .SetUpdate(true)
-      .OnComplete(engine::Bind(*this, [this] { play::SetShown(FuelFillBtn, true); }));
+      .OnComplete(engine::Bind(*this, [this] { SetShown(FuelFillBtn, true); }));
 }
 
 void FuelTank::FuelRewarded() {
@@ -147,7 +147,7 @@ void FuelTank::FuelRewarded() {
   }
   RefillFuel(kRefill, false);
   time().set_timeScale(1.0f);
-  play::SetShown(FuelRefillPanel, false);
+  SetShown(FuelRefillPanel, false);
   engine::AudioListener::set_volume(1.0f);
   analytics::Analytics::Of(world()).LogEvent("ZR_FuelRefill_Ad");
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/device.h"
-#include "gameplay/shown.h"
+#include "state/shown.h"
 
 namespace game {
 
@@ -47,9 +47,9 @@ void DisableObjectsBasedOnMemory::Start() {
   characterCamera->farClipPlane = band.farClipPlane;
   trees->SetActive(band.showTrees);
   flowerPots->SetActive(band.showFlowerPots);
-  play::SetShown(props, band.showProps);
-  play::SetShown(OffroadCoins, band.showOffroadCoins);
-  play::SetShown(Rocks, band.showRocks);
+  SetShown(props, band.showProps);
+  SetShown(OffroadCoins, band.showOffroadCoins);
+  SetShown(Rocks, band.showRocks);
 }
 
 }  // namespace game

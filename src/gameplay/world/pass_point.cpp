@@ -3,9 +3,9 @@
 #include "gameplay/missions/job_progress.h"
 #include "gameplay/modes/career_controller.h"
 #include "gameplay/modes/city_controller.h"
-#include "gameplay/shown.h"
 #include "gameplay/world/player_contact.h"
 #include "state/save_data.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {
@@ -25,13 +25,13 @@ PassPoint::PassPoint() {
 
 void PassPoint::On() {
   Show();
-  play::SetShown(Obj, true);
+  SetShown(Obj, true);
 }
 
 void PassPoint::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
-  play::SetShown(Obj, false);
-  play::SetShown(Effect, true);
+  SetShown(Obj, false);
+  SetShown(Effect, true);
   CountForJob();
   if (const engine::Ref<CareerController> career = CareerController::instance) {
     PlayCheckpoint();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/set_shown.h"
+#include "state/shown.h"
 
 namespace game {
 

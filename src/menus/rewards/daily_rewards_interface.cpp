@@ -5,11 +5,11 @@
 #include "engine/bind.h"
 #include "engine/world.h"
 #include "menus/rewards/update_coins.h"
-#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/coins.h"
+#include "state/shown.h"
 
 namespace game {
 

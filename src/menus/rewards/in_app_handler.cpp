@@ -1,9 +1,9 @@
 #include "menus/rewards/in_app_handler.h"
 
 #include "menus/rewards/update_coins.h"
-#include "menus/set_shown.h"
 #include "services/ads_calling.h"
 #include "state/coins.h"
+#include "state/shown.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "menus/set_shown.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/coins.h"
+#include "state/shown.h"
 
 namespace game {
 

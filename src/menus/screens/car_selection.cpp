@@ -7,7 +7,6 @@
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "menus/rewards/update_coins.h"
-#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
@@ -15,6 +14,7 @@
 #include "state/game_manager.h"
 #include "state/save_data.h"
 #include "state/screen_change.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {

@@ -7,11 +7,11 @@
 #include "engine/world.h"
 #include "menus/rewards/daily_rewards_interface.h"
 #include "menus/screens/privacy_manager.h"
-#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/screen_change.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "menus/set_shown.h"
 #include "platform/analytics/analytics.h"
 #include "services/ads_calling.h"
 #include "services/interstitial_request.h"
 #include "state/save_data.h"
 #include "state/screen_change.h"
+#include "state/shown.h"
 #include "state/sound_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "menus/screens/wz_ui_mobile_drag.h"
 
 #include "engine/world.h"
-#include "menus/set_shown.h"
+#include "state/shown.h"
 
 namespace game {
 

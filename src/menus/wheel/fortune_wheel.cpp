@@ -8,12 +8,12 @@
 #include "engine/prefs.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "menus/set_shown.h"
 #include "menus/wheel/fortune_wheel_config.h"
 #include "menus/wheel/prize_table.h"
 #include "menus/wheel/scene_instance.h"
 #include "services/ads_calling.h"
 #include "state/coins.h"
+#include "state/shown.h"
 
 namespace game::Brisvane {
 

@@ -5,10 +5,10 @@
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "menus/set_shown.h"
 #include "menus/wheel/prize_table.h"
 #include "services/ads_calling.h"
 #include "state/coins.h"
+#include "state/shown.h"
 
 // The prize of a spin and the reward panel: the doubling and try-again offers and the ways out.
 

@@ -6,7 +6,7 @@
 #include "engine/ref.h"
 #include "engine/ui/text.h"
 
-namespace game::play {
+namespace game {
 
 // Shows or hides an object of scene data; one the scene left out is skipped rather than ending
 // the step that reaches for it.
@@ -18,4 +18,4 @@ inline void SetText(const engine::Ref<engine::Text>& text, const std::string& va
   if (text) text->set_text(value);
 }
 
-}  // namespace game::play
+}  // namespace game
