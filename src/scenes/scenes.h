@@ -16,7 +16,7 @@ struct GameConfig {
   std::string ads = "fill";       // how the ad stand-ins behave
 };
 
-// Names the game's physics layers and registers every scene built so far under its SceneName.
+// Names the game's physics layers and registers every scene of the game under its SceneName.
 // The first scene (the consent gate) builds the sound object, and the splash the ad handler and
 // the ads manager: each loads once per run, and the splash only after the privacy notice was
 // accepted.

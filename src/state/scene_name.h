@@ -51,7 +51,7 @@ inline constexpr SceneName SceneName::OpenWorldMode{"OpenWorldMode"};
 inline constexpr SceneName SceneName::CityMode{"CityMode"};
 inline constexpr SceneName SceneName::First = SceneName::Privacy;
 
-// Every scene of the game, registered or still to come.
+// Every scene of the game; RegisterScenes builds each.
 inline constexpr std::array<SceneName, 11> kAllScenes = {
     SceneName::Privacy,        SceneName::Splash,       SceneName::MainMenu,
     SceneName::FakeLoading,    SceneName::CarSelection, SceneName::ModeSelection,

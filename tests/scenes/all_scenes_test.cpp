@@ -119,13 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Registered, EveryScene, ::testing::ValuesIn(RegisteredS
                            return scene.param;
                          });
 
-TEST(SceneRegistry, RegistersOnlyNamesOfTheGameAndItsFirstScene) {
-  const std::vector<std::string> names = RegisteredScenes();
-  EXPECT_NE(std::find(names.begin(), names.end(), std::string(SceneName::First)), names.end());
-  for (const std::string& name : names)
-    EXPECT_NE(std::find(game::kAllScenes.begin(), game::kAllScenes.end(), name),
-              game::kAllScenes.end())
-        << name;
+// Every scene a load may name is built: one left out would be refused, and the game would stay on
+// the screen it was leaving.
+TEST(SceneRegistry, RegistersEverySceneOfTheGameAndNoOther) {
+  std::vector<std::string> all(game::kAllScenes.begin(), game::kAllScenes.end());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(RegisteredScenes(), all);  // the registry lists its names in name order
 }
 
 }  // namespace
