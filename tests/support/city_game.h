@@ -65,9 +65,7 @@ class CityGame : public GameTest {
     return go && go->activeInHierarchy();
   }
   bool EventLogged(const std::string& event) {
-    for (const auto& e : analytics::Analytics::Of(world).events())
-      if (e.name == event) return true;
-    return false;
+    return analytics::Analytics::Of(world).Logged(event);
   }
 };
 
