@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/toggle.h"
 #include "scenes/driving_controls.h"
 #include "scenes/scene_pieces.h"
 
@@ -101,6 +102,18 @@ void DrivingHud(SceneKit& kit, const Ref<CityController>& city, bool openWorld) 
     city->ResetBtn = kit.Button({"ResetBtn", engine::Bind(city, &CityController::Reset)}, "RESET");
     city->ResetBtn->onClick.AddListener(engine::Bind(city, &CityController::ResetButtonAd));
     kit.Button(HANDLER(city, RadioBtn), "RADIO");
+    // The tyre smoke is a switch; the wheelie lasts as long as the finger stays on its button.
+    kit.Node("TyreEffectSwitch", [&] {
+      auto smoke = kit.Add<engine::Toggle>();
+      smoke->SetIsOnWithoutNotify(false);  // a truck gets in with its smoke off
+      smoke->onValueChanged.AddListener(engine::Bind(city, &CityController::EnableTyreEffect));
+      kit.Text("Label", "SMOKE");
+    });
+    kit.Node<engine::EventTrigger>("WheelieBtn", [&](const Ref<engine::EventTrigger>& wheelie) {
+      wheelie->onPointerDown.AddListener(engine::Bind(city, &CityController::IsWheelie, true));
+      wheelie->onPointerUp.AddListener(engine::Bind(city, &CityController::IsWheelie, false));
+      kit.Text("Label", "WHEELIE");
+    });
   });
   drive.canvas->SetActive(false);
 }
